@@ -1,0 +1,39 @@
+# Compiles every file under a folder into the program: one generated source per
+# file (so editing one asset rebuilds one object) and an index keyed by the
+# resource path, i.e. the path below the folder without its extension.
+function(truck_embed_assets target asset_dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${asset_dir}" "${asset_dir}/*")
+  list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+  list(SORT files)
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/embedded_assets")
+  set(sources "")
+  set(declarations "")
+  set(entries "")
+  foreach(rel IN LISTS files)
+    string(MAKE_C_IDENTIFIER "asset_${rel}" symbol)
+    set(src "${out_dir}/${symbol}.cpp")
+    add_custom_command(
+      OUTPUT "${src}"
+      COMMAND "${CMAKE_COMMAND}" -DIN=${asset_dir}/${rel} -DOUT=${src} -DSYMBOL=${symbol}
+              -P "${PROJECT_SOURCE_DIR}/cmake/EmbedOne.cmake"
+      DEPENDS "${asset_dir}/${rel}" "${PROJECT_SOURCE_DIR}/cmake/EmbedOne.cmake"
+      COMMENT "Embedding ${rel}" VERBATIM)
+    list(APPEND sources "${src}")
+    string(REGEX REPLACE "\\.[^./]*$" "" resource "${rel}")
+    string(REGEX MATCH "[^.]*$" ext "${rel}")
+    string(APPEND declarations "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
+    string(APPEND entries "  {\"${resource}\", \"${ext}\", ${symbol}, &${symbol}_size},\n")
+  endforeach()
+  set(index "${out_dir}/index.cpp")
+  file(CONFIGURE OUTPUT "${index}" CONTENT
+"#include \"engine/assets/EmbeddedAssets.h\"
+namespace engine {
+${declarations}
+static const EmbeddedAsset kAssets[] = {
+${entries}  {nullptr, nullptr, nullptr, nullptr}
+};
+static const bool kRegistered = registerEmbeddedAssets({kAssets, sizeof(kAssets) / sizeof(kAssets[0]) - 1});
+}
+" @ONLY)
+  target_sources(${target} PRIVATE ${sources} "${index}")
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/assets/FieldSet.h"
+
+namespace engine {
+
+struct ComponentType {
+    std::string name;
+    std::type_index type;
+    std::function<std::unique_ptr<Component>()> create;
+    const FieldTable* fields;
+};
+
+// Component types by the names assets use, with their fields.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& instance();
+
+    template <class T>
+    bool add(std::string name) {
+        types_.insert_or_assign(name, ComponentType{name, std::type_index(typeid(T)),
+                                                    [] { return std::unique_ptr<Component>(new T()); },
+                                                    &fieldTableOf<T>()});
+        byType_.insert_or_assign(std::type_index(typeid(T)), name);
+        return true;
+    }
+    const ComponentType* find(std::string_view name) const;
+    const ComponentType* find(std::type_index type) const;
+
+private:
+    std::map<std::string, ComponentType, std::less<>> types_;
+    std::map<std::type_index, std::string> byType_;
+};
+
+}  // namespace engine
+
+// Registers a component type under its class name, at start-up.
+#define ENGINE_REGISTER_COMPONENT(T) \
+    static const bool kRegistered_##T = ::engine::ComponentRegistry::instance().add<T>(#T)

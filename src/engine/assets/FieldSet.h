@@ -1,0 +1,209 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// State of one asset instantiation: where errors point to, and references
+// to other objects, resolved once the whole tree exists.
+class FieldContext {
+public:
+    using Assign = std::function<bool(GameObject*)>;
+    struct Deferred {
+        std::string path, field, objectPath, expectedType;
+        Assign assign;
+    };
+
+    explicit FieldContext(std::string assetPath) : assetPath_(std::move(assetPath)) {}
+    void error(std::string_view message) const;
+    void defer(std::string path, std::string expectedType, Assign assign);
+    const std::string& assetPath() const { return assetPath_; }
+    std::string objectPath;  // of the object being decoded, for messages
+    std::string field;       // of the field being decoded
+    std::vector<Deferred>& deferred() { return deferred_; }
+
+private:
+    std::string assetPath_;
+    std::vector<Deferred> deferred_;
+};
+
+using FieldDecoder = std::function<bool(void* target, const Json& value, FieldContext& ctx)>;
+
+struct FieldTable {
+    std::vector<std::pair<std::string, FieldDecoder>> fields;
+    const FieldDecoder* find(std::string_view name) const;
+};
+
+// Decoders of the value kinds an asset can hold. Each returns false (and the
+// field keeps its value) when the JSON does not fit.
+bool decodeField(const Json& v, bool& out, FieldContext& ctx);
+bool decodeField(const Json& v, int& out, FieldContext& ctx);
+bool decodeField(const Json& v, float& out, FieldContext& ctx);
+bool decodeField(const Json& v, double& out, FieldContext& ctx);
+bool decodeField(const Json& v, std::string& out, FieldContext& ctx);
+bool decodeField(const Json& v, Vec2& out, FieldContext& ctx);
+bool decodeField(const Json& v, Vec3& out, FieldContext& ctx);
+bool decodeField(const Json& v, Quat& out, FieldContext& ctx);  // euler degrees [x, y, z]
+bool decodeField(const Json& v, Color& out, FieldContext& ctx);  // "#RRGGBB[AA]" or [r, g, b, a]
+
+bool decodeArray(const Json& v, const std::function<void(std::size_t)>& resize,
+                 const std::function<bool(std::size_t, const Json&)>& element);
+bool decodeRecord(const Json& v, FieldContext& ctx, const FieldTable& table, void* target);
+// Decodes one named field, logging an unknown name or a value that does not fit.
+void decodeNamedField(const FieldTable& table, void* target, std::string_view key, const Json& value,
+                      FieldContext& ctx);
+// "@path/to/object" or null (no reference).
+bool decodeReferencePath(const Json& v, std::string& path);
+bool decodeEnum(const Json& v, std::span<const char* const> names, int& out);
+// A resource path string, or null.
+bool decodeAssetPath(const Json& v, std::string& path);
+
+template <class E>
+struct EnumNames {
+    static constexpr bool defined = false;
+};
+
+template <class T>
+class FieldSet;
+
+template <class T>
+concept HasFields = requires(FieldSet<T>& s) { T::fields(s); };
+
+template <class T>
+const FieldTable& fieldTableOf();
+
+template <class V>
+bool decodeField(const Json& v, std::vector<V>& out, FieldContext& ctx) {
+    return decodeArray(
+        v, [&](std::size_t n) { out.assign(n, V{}); },
+        [&](std::size_t i, const Json& e) { return decodeField(e, out[i], ctx); });
+}
+
+template <class T>
+bool decodeField(const Json& v, Ref<T>& out, FieldContext& ctx) {
+    std::string path;
+    if (!decodeReferencePath(v, path)) return false;
+    out = nullptr;
+    if (path.empty()) return true;
+    ctx.defer(std::move(path), typeid(T).name(), [&out](GameObject* target) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            out = target;
+            return true;
+        } else {
+            T* c = target->getComponent<T>();
+            out = c;
+            return c != nullptr;
+        }
+    });
+    return true;
+}
+
+template <class E>
+    requires std::is_enum_v<E>
+bool decodeField(const Json& v, E& out, FieldContext&) {
+    int i = static_cast<int>(out);
+    std::span<const char* const> names;
+    if constexpr (EnumNames<E>::defined) names = EnumNames<E>::names;
+    if (!decodeEnum(v, names, i)) return false;
+    out = static_cast<E>(i);
+    return true;
+}
+
+// Assets referenced by resource path (sprites, sounds, prefabs).
+template <class T>
+    requires requires(const typename T::element_type& a) { T::element_type::fromAsset; }
+bool decodeField(const Json& v, T& out, FieldContext& ctx);
+
+template <class R>
+    requires HasFields<R>
+bool decodeField(const Json& v, R& out, FieldContext& ctx) {
+    return decodeRecord(v, ctx, fieldTableOf<R>(), &out);
+}
+
+// The fields a component or record declares once; the asset loader uses
+// them to fill it and to report unknown fields.
+template <class T>
+class FieldSet {
+public:
+    explicit FieldSet(FieldTable& table) : table_(table) {}
+
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    FieldSet& field(const char* name, V B::*member) {
+        table_.fields.emplace_back(name, [member](void* o, const Json& v, FieldContext& c) {
+            return decodeField(v, static_cast<B*>(static_cast<T*>(o))->*member, c);
+        });
+        return *this;
+    }
+    // A field written through a setter.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    FieldSet& property(const char* name, void (B::*setter)(V)) {
+        table_.fields.emplace_back(name, [setter](void* o, const Json& v, FieldContext& c) {
+            std::remove_cvref_t<V> value{};
+            if (!decodeField(v, value, c)) return false;
+            (static_cast<B*>(static_cast<T*>(o))->*setter)(value);
+            return true;
+        });
+        return *this;
+    }
+    // The fields of a base class.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    FieldSet& inherit() {
+        for (auto& [name, decode] : fieldTableOf<B>().fields)
+            table_.fields.emplace_back(name, [decode](void* o, const Json& v, FieldContext& c) {
+                return decode(static_cast<B*>(static_cast<T*>(o)), v, c);
+            });
+        return *this;
+    }
+
+private:
+    FieldTable& table_;
+};
+
+template <class T>
+const FieldTable& fieldTableOf() {
+    static const FieldTable table = [] {
+        FieldTable t;
+        if constexpr (HasFields<T>) {
+            FieldSet<T> set(t);
+            T::fields(set);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace engine
+
+#include "engine/assets/Resources.h"
+
+namespace engine {
+template <class T>
+    requires requires(const typename T::element_type& a) { T::element_type::fromAsset; }
+bool decodeField(const Json& v, T& out, FieldContext& ctx) {
+    std::string path;
+    if (!decodeAssetPath(v, path)) return false;
+    if (path.empty()) {
+        out = nullptr;
+        return true;
+    }
+    out = Engine::current().assets().load<std::remove_const_t<typename T::element_type>>(path);
+    if (!out) ctx.error("asset \"" + path + "\" could not be loaded");
+    return true;
+}
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+struct AssetBytes {
+    std::string_view data;
+    std::string_view ext;
+};
+
+// Assets by resource path ("UI/MainPanel", "Sounds/Button"): the files
+// compiled into the program, overlaid by assets added at run time (tests,
+// pictures from the host). Loaded objects are cached per type and path.
+class AssetStore {
+public:
+    AssetStore();
+    std::optional<AssetBytes> find(std::string_view path) const;
+    bool exists(std::string_view path) const { return find(path).has_value(); }
+    void addMemoryAsset(std::string path, std::string ext, std::string data);
+    std::vector<std::string> list(std::string_view ext = {}) const;
+
+    // T provides static std::shared_ptr<T> fromAsset(const AssetBytes&, std::string_view path).
+    // A missing or unreadable asset logs an error and gives nothing.
+    template <class T>
+    std::shared_ptr<const T> load(std::string_view path) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+        if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+        auto bytes = find(path);
+        if (!bytes) {
+            reportMissing(path);
+            return nullptr;
+        }
+        std::shared_ptr<const T> loaded = T::fromAsset(*bytes, path);
+        if (loaded) cache_[key] = loaded;
+        return loaded;
+    }
+    // A JSON asset {"<key>": ["a", "b"]}; nothing (and an error) if absent or malformed.
+    std::optional<std::vector<std::string>> loadStringList(std::string_view path, std::string_view key);
+    void clearCache() { cache_.clear(); }
+
+private:
+    static void reportMissing(std::string_view path);
+    struct Owned {
+        std::string ext, data;
+    };
+    std::map<std::string, AssetBytes, std::less<>> embedded_;
+    std::map<std::string, Owned, std::less<>> memory_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+};
+
+// Static view for game code: Resources::load<Prefab>("UI/MainPanel").
+struct Resources {
+    template <class T>
+    static std::shared_ptr<const T> load(std::string_view path) {
+        return Engine::current().assets().load<T>(path);
+    }
+    static bool exists(std::string_view path) { return Engine::current().assets().exists(path); }
+};
+
+}  // namespace engine

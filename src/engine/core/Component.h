@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class Lifecycle;
+
+using RoutineId = std::uint64_t;
+using MessageHandler = std::function<void(const std::string& payload)>;
+
+// Behaviour attached to a GameObject. The engine calls the lifecycle steps:
+// awake (creation, first time the object is active) -> onEnable -> start (first
+// frame while active) -> fixedUpdate / update / lateUpdate -> onDisable ->
+// onDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    // Type name for logs: the registered asset name, or the C++ class name.
+    std::string typeName() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    // Named timed calls in game time. They keep running while the object is
+    // inactive and end when the component is destroyed.
+    void invoke(std::string name, float delay, std::function<void()> fn);
+    void invokeRepeating(std::string name, float delay, float period, std::function<void()> fn);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view name);
+    bool isInvoking() const;
+    bool isInvoking(std::string_view name) const;
+
+    // Waiting routines run until done, stopped, the object deactivated or the
+    // component destroyed. The routine runs at once up to its first wait.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Handler for messages sent to this object by name (host answers, page
+    // events). Register in awake.
+    void onMessage(std::string method, MessageHandler handler);
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class MessageQueue;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool started_ = false;
+    bool destroying_ = false;
+    std::size_t listIndex_ = static_cast<std::size_t>(-1);  // slot in the engine update list
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
+}  // namespace engine

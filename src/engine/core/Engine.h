@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/Timers.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class KeyValueStore;
+class AssetStore;
+
+// A subsystem plugged into the frame (UI events, tweens, physics, audio,
+// rendering). Hooks run in the order services were added.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void onInput() {}
+    virtual void onFixedStep() {}
+    virtual void onAfterRoutines() {}  // tweens
+    virtual void onRender() {}
+    virtual void onSceneUnloading() {}
+};
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;  // empty: the platform's folder for the game
+    std::unique_ptr<Clock> clock;      // null: the system's local clock
+    std::uint32_t seed = 5489u;
+};
+
+// The engine: owns the scenes, frame clock, timers, routines, messages, store
+// and assets. The platform calls tick() once a frame; nothing blocks.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    void tick(double realSeconds);
+
+    FrameTime& time() { return time_; }
+    Clock& clock() { return *clock_; }
+    Random& random() { return random_; }
+    SceneSystem& scenes() { return scenes_; }
+    MessageQueue& messages() { return messages_; }
+    TimerSystem& timers() { return timers_; }
+    RoutineSystem& routines() { return routines_; }
+    KeyValueStore& prefs() { return *prefs_; }
+    AssetStore& assets() { return *assets_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // One instance per service type, created on first use.
+    template <class S>
+    S& service() {
+        for (auto& [type, s] : services_)
+            if (type == std::type_index(typeid(S))) return static_cast<S&>(*s);
+        auto owned = std::make_unique<S>();
+        S& ref = *owned;
+        services_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+        return ref;
+    }
+
+    void queueDestroy(GameObject& object);
+    void queueDestroy(Component& component);
+    void flushDestroyed();
+
+private:
+    friend class Lifecycle;
+    void runStarts();
+    void runFixedSteps();
+    void runUpdates(bool late);
+    void compactBehaviours();
+
+    std::filesystem::path dataFolder_;
+    FrameTime time_;
+    double fixedAccumulator_ = 0;
+    std::unique_ptr<Clock> clock_;
+    Random random_;
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<KeyValueStore> prefs_;
+    MessageQueue messages_;
+    TimerSystem timers_;
+    RoutineSystem routines_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> startQueue_;
+    bool behavioursDirty_ = false;
+    std::vector<std::pair<GameObject*, std::weak_ptr<void>>> destroyObjects_;
+    std::vector<std::pair<Component*, std::weak_ptr<void>>> destroyComponents_;
+    SceneSystem scenes_;  // last: its objects go before the systems they use
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
+    Log::SinkId next = 1;
+    bool console = true;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+    auto& r = registry();
+    if (r.console) {
+        std::fprintf(level == LogLevel::Info ? stdout : stderr, "[%s] %.*s\n", logLevelName(level),
+                     static_cast<int>(text.size()), text.data());
+    }
+    // Copy: a sink may add or remove sinks while it runs.
+    auto sinks = r.sinks;
+    for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+Log::SinkId Log::addSink(Sink sink) {
+    auto& r = registry();
+    r.sinks.emplace_back(r.next, std::move(sink));
+    return r.next++;
+}
+
+void Log::removeSink(SinkId id) {
+    auto& s = registry().sinks;
+    s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e.first == id; }), s.end());
+}
+
+void Log::setConsoleEnabled(bool enabled) { registry().console = enabled; }
+
+LogCapture::LogCapture()
+    : id_(Log::addSink([this](LogLevel level, std::string_view text) {
+          lines_.push_back({level, std::string(text)});
+      })) {}
+
+LogCapture::~LogCapture() { Log::removeSink(id_); }
+
+bool LogCapture::contains(std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+bool LogCapture::contains(LogLevel level, std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
+}
+
+std::size_t LogCapture::count(LogLevel level) const {
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* logLevelName(LogLevel level);
+
+// Every log line goes to every sink: the console, a test capture, the
+// simulator's output, the browser console.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    using SinkId = std::uint32_t;
+
+    static void info(std::string_view text) { write(LogLevel::Info, text); }
+    static void warning(std::string_view text) { write(LogLevel::Warning, text); }
+    static void error(std::string_view text) { write(LogLevel::Error, text); }
+    static void write(LogLevel level, std::string_view text);
+
+    static SinkId addSink(Sink sink);
+    static void removeSink(SinkId id);
+    // The console sink is on by default; tests and the simulator turn it off.
+    static void setConsoleEnabled(bool enabled);
+};
+
+// Collects log lines while it lives; tests assert on it.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    bool contains(LogLevel level, std::string_view fragment) const;
+    std::size_t count(LogLevel level) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    Log::SinkId id_;
+};
+
+}  // namespace engine

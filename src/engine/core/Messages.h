@@ -1,0 +1,28 @@
+#pragma once
+#include <deque>
+#include <string>
+
+namespace engine {
+
+// Messages to objects by name (the host and the browser page talk to the game
+// this way). Queued from anywhere, dispatched at the start of the next frame
+// in arrival order to the handlers of the first active object of that name.
+class MessageQueue {
+public:
+    struct Message {
+        std::string object;
+        std::string method;
+        std::string payload;
+    };
+
+    void send(std::string object, std::string method, std::string payload);
+    void dispatch();
+    std::size_t pending() const { return queue_.size(); }
+    void clear() { queue_.clear(); }
+
+private:
+    void deliver(const Message& m);
+    std::deque<Message> queue_;
+};
+
+}  // namespace engine

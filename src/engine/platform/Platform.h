@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Clock;
+}
+
+// What the engine asks of the machine it runs on. One implementation file per
+// target, chosen by the build.
+namespace engine::platform {
+
+inline constexpr const char* kGameFolderName = "truck-game";
+
+// The per-application data folder (created if missing).
+std::filesystem::path defaultDataFolder();
+// The device's local wall clock.
+std::unique_ptr<Clock> makeSystemClock();
+// The device's language tag ("zh-CN", "en-US", ...), empty if unknown.
+std::string systemLanguage();
+// Called after the store or the save file was written, so the web build can
+// flush its file system to the browser's storage.
+void persistFiles();
+
+}  // namespace engine::platform

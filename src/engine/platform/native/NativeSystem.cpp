@@ -1,0 +1,49 @@
+// Desktop and headless: XDG data folder, the C library's local time, the
+// locale variables for the language.
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace engine::platform {
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    double localSeconds() const override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::tm local{};
+        localtime_r(&ts.tv_sec, &local);
+        return static_cast<double>(ts.tv_sec + local.tm_gmtoff) + ts.tv_nsec * 1e-9;
+    }
+};
+
+}  // namespace
+
+std::filesystem::path defaultDataFolder() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
+    else base = std::filesystem::temp_directory_path();
+    std::filesystem::path folder = base / kGameFolderName;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log::error("data folder " + folder.string() + " cannot be created: " + ec.message());
+    return folder;
+}
+
+std::unique_ptr<Clock> makeSystemClock() { return std::make_unique<SystemClock>(); }
+
+std::string systemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return {};
+}
+
+void persistFiles() {}
+
+}  // namespace engine::platform
