@@ -162,3 +162,7 @@ T* GameObject::getComponentInParent() const {
 }
 
 }  // namespace engine
+
+// Whoever uses objects uses their components and transforms too.
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct Receiver : Component {
+    std::vector<std::string> got;
+    void awake() override {
+        onMessage("callMsg", [this](const std::string& p) { got.push_back("msg:" + p); });
+        onMessage("callFail", [](const std::string&) { throw std::runtime_error("bad payload"); });
+    }
+};
+
+using MessageTest = testing_support::EngineTest;
+
+TEST_F(MessageTest, DeliveredAtTheNextFrameInArrivalOrder) {
+    auto& r = GameObject::create("ClientIdeMessage").addComponent<Receiver>();
+    engine().messages().send("ClientIdeMessage", "callMsg", "1");
+    engine().messages().send("ClientIdeMessage", "callMsg", "2");
+    EXPECT_TRUE(r.got.empty());
+    frames(1);
+    EXPECT_THAT(r.got, ElementsAre("msg:1", "msg:2"));
+}
+
+TEST_F(MessageTest, MissingObjectMethodOrFailingHandlerIsLoggedAndDropped) {
+    auto& r = GameObject::create("ClientIdeMessage").addComponent<Receiver>();
+    auto& hidden = GameObject::create("Hidden");
+    hidden.addComponent<Receiver>();
+    hidden.setActive(false);
+    engine().messages().send("Nobody", "callMsg", "x");
+    engine().messages().send("Hidden", "callMsg", "x");
+    engine().messages().send("ClientIdeMessage", "callNothing", "x");
+    engine().messages().send("ClientIdeMessage", "callFail", "x");
+    engine().messages().send("ClientIdeMessage", "callMsg", "after");
+    frames(1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no active object named \"Nobody\""));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no active object named \"Hidden\""));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "has no receiver for it"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "message callFail failed: bad payload"));
+    EXPECT_THAT(r.got, ElementsAre("msg:after"));
+    EXPECT_EQ(engine().messages().pending(), 0u);
+}
+
+}  // namespace
