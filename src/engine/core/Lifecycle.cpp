@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -11,8 +12,11 @@ void Lifecycle::activated(Component& c) {
     if (c.destroying_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.listIndex_ = engine.behaviours_.size();
-        engine.behaviours_.push_back(&c);
+        // Transforms have no per-frame steps; keeping them out halves the update list.
+        if (&c != static_cast<Component*>(&c.owner_->transform())) {
+            c.listIndex_ = engine.behaviours_.size();
+            engine.behaviours_.push_back(&c);
+        }
         runGuarded(&c, "awake", [&] { c.awake(); });
     }
     // awake may have deactivated the object or disabled the component.
