@@ -22,11 +22,11 @@ GameObject* searchTree(const std::vector<std::unique_ptr<GameObject>>& list, std
 }
 
 template <class F>
-void forEachActive(const std::vector<std::unique_ptr<GameObject>>& list, F&& f) {
+void forEachIn(const std::vector<std::unique_ptr<GameObject>>& list, bool includeInactive, F&& f) {
     for (auto& o : list) {
-        if (!o->activeInHierarchy()) continue;
+        if (!includeInactive && !o->activeInHierarchy()) continue;
         f(*o);
-        forEachActive(o->children(), f);
+        forEachIn(o->children(), includeInactive, f);
     }
 }
 
@@ -216,12 +216,14 @@ GameObject* GameObject::findWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    forEachLoadedScene([&](Scene& s) {
-        forEachActive(s.roots(), [&](GameObject& o) {
-            if (o.tag_ == tag && !o.destroying_) out.push_back(&o);
-        });
+    forEach(false, [&](GameObject& o) {
+        if (o.tag_ == tag && !o.destroying_) out.push_back(&o);
     });
     return out;
+}
+
+void GameObject::forEach(bool includeInactive, const std::function<void(GameObject&)>& visit) {
+    forEachLoadedScene([&](Scene& s) { forEachIn(s.roots(), includeInactive, visit); });
 }
 
 void destroy(GameObject* object, float delay) {

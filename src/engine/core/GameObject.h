@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ public:
     static GameObject* find(std::string_view name);
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
+    // Every object of the loaded scenes, depth first (inactive ones on request).
+    static void forEach(bool includeInactive, const std::function<void(GameObject&)>& visit);
+    template <class T>
+    static std::vector<T*> findObjectsOfType(bool includeInactive = false);
 
 private:
     friend class Lifecycle;
@@ -151,6 +156,16 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     for (auto* t : getComponents<T>()) out.push_back(t);
     for (auto& child : children_)
         for (auto* t : child->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+std::vector<T*> GameObject::findObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    forEach(includeInactive, [&](GameObject& o) {
+        for (auto& c : o.components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || t->enabled())) out.push_back(t);
+    });
     return out;
 }
 

@@ -150,6 +150,8 @@ TEST_F(LifecycleTest, LookupsByTagAndTypeSeeActiveObjectsUnlessAsked) {
     EXPECT_EQ(b.getComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(b.getComponentInChildren<Recorder>(true), nullptr);
     EXPECT_EQ(hidden.getComponentInParent<Transform>(), &hidden.transform());
+    EXPECT_TRUE(GameObject::findObjectsOfType<Recorder>().empty());
+    EXPECT_EQ(GameObject::findObjectsOfType<Recorder>(true).size(), 1u);
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPositionAndOrdersSiblings) {
