@@ -164,8 +164,8 @@ public:
     template <class B>
         requires std::is_base_of_v<B, T>
     FieldSet& inherit() {
-        for (auto& [name, decode] : fieldTableOf<B>().fields)
-            table_.fields.emplace_back(name, [decode](void* o, const Json& v, FieldContext& c) {
+        for (auto& entry : fieldTableOf<B>().fields)
+            table_.fields.emplace_back(entry.first, [decode = entry.second](void* o, const Json& v, FieldContext& c) {
                 return decode(static_cast<B*>(static_cast<T*>(o)), v, c);
             });
         return *this;

@@ -1,29 +1,12 @@
-// Desktop and headless: XDG data folder, the C library's local time, the
-// locale variables for the language.
+// Desktop and headless: XDG data folder, the locale variables for the
+// language.
 #include <cstdlib>
-#include <ctime>
 #include <system_error>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace engine::platform {
-namespace {
-
-class SystemClock final : public Clock {
-public:
-    double localSeconds() const override {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        std::tm local{};
-        localtime_r(&ts.tv_sec, &local);
-        return static_cast<double>(ts.tv_sec + local.tm_gmtoff) + ts.tv_nsec * 1e-9;
-    }
-};
-
-}  // namespace
-
 std::filesystem::path defaultDataFolder() {
     std::filesystem::path base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
@@ -35,8 +18,6 @@ std::filesystem::path defaultDataFolder() {
     if (ec) Log::error("data folder " + folder.string() + " cannot be created: " + ec.message());
     return folder;
 }
-
-std::unique_ptr<Clock> makeSystemClock() { return std::make_unique<SystemClock>(); }
 
 std::string systemLanguage() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})

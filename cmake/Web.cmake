@@ -1,0 +1,26 @@
+# Emscripten build: header-only libraries come through a folder of links (the
+# host's /usr/include must never be on emcc's path), exceptions are native
+# wasm exceptions, and test programs run under Node.
+set(web_headers "${CMAKE_BINARY_DIR}/web-headers")
+file(MAKE_DIRECTORY "${web_headers}")
+foreach(dir nlohmann stb mbedtls)
+  if(EXISTS "/usr/include/${dir}" AND NOT EXISTS "${web_headers}/${dir}")
+    file(CREATE_LINK "/usr/include/${dir}" "${web_headers}/${dir}" SYMBOLIC)
+  endif()
+endforeach()
+
+add_library(nlohmann_json INTERFACE)
+target_include_directories(nlohmann_json SYSTEM INTERFACE "${web_headers}")
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+
+if(TRUCK_BUILD_TESTS)
+  # GoogleTest from the sources Debian ships with libgtest-dev (it defines
+  # the GTest:: targets itself).
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+endif()
