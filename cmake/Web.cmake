@@ -3,7 +3,7 @@
 # wasm exceptions, and test programs run under Node.
 set(web_headers "${CMAKE_BINARY_DIR}/web-headers")
 file(MAKE_DIRECTORY "${web_headers}")
-foreach(dir nlohmann stb mbedtls)
+foreach(dir nlohmann stb)
   if(EXISTS "/usr/include/${dir}" AND NOT EXISTS "${web_headers}/${dir}")
     file(CREATE_LINK "/usr/include/${dir}" "${web_headers}/${dir}" SYMBOLIC)
   endif()
