@@ -77,15 +77,19 @@ def noise_burst(seconds, decay_tau, rng, highpass=1):
     return [raw[i] * 0.5 * envelope(i, 0.001, decay_tau, n) for i in range(n)]
 
 
-def kick():
-    n = int(0.3 * RATE)
+def falling_sine(start_hz, end_hz, fall_tau, seconds, attack, decay_tau):
+    """A sine whose pitch falls exponentially from start_hz to end_hz: drums and pops."""
+    n = int(seconds * RATE)
     out, phase = [], 0.0
     for i in range(n):
-        t = i / RATE
-        f = 45 + 85 * math.exp(-t / 0.03)
+        f = end_hz + (start_hz - end_hz) * math.exp(-i / RATE / fall_tau)
         phase += TWO_PI * f / RATE
-        out.append(math.sin(phase) * envelope(i, 0.002, 0.12, n))
+        out.append(math.sin(phase) * envelope(i, attack, decay_tau, n))
     return out
+
+
+def kick():
+    return falling_sine(130, 45, 0.03, 0.3, 0.002, 0.12)
 
 
 def snare(rng):
@@ -173,15 +177,8 @@ def bgm(rng):
 
 
 def button():
-    """A soft pop: a short sine that falls in pitch, with a breath of noise."""
-    n = int(0.11 * RATE)
-    out, phase = [], 0.0
-    for i in range(n):
-        t = i / RATE
-        f = 520 + 700 * math.exp(-t / 0.012)
-        phase += TWO_PI * f / RATE
-        out.append(math.sin(phase) * envelope(i, 0.0015, 0.022, n))
-    return out
+    """A soft pop: a short sine that falls in pitch."""
+    return falling_sine(1220, 520, 0.012, 0.11, 0.0015, 0.022)
 
 
 def bag_open(rng):
@@ -266,7 +263,7 @@ def main():
             wav = os.path.join(tmp, name + ".wav")
             write_wav(wav, finish(make()))
             ogg = os.path.join(out_dir, name + ".ogg")
-            subprocess.run(["sox", wav, "-C", str(quality), ogg], check=True)
+            subprocess.run(["sox", "-R", wav, "-C", str(quality), ogg], check=True)  # -R: repeatable output
             print(f"{ogg}: {os.path.getsize(ogg)} bytes")
 
 

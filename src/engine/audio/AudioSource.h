@@ -17,6 +17,7 @@ class AudioSource : public Component {
 public:
     static constexpr float kMinPitch = 0.05f;
     static constexpr float kMaxPitch = 3.0f;
+    static constexpr int kDefaultPriority = 128;
     static void fields(FieldSet<AudioSource>& f);
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
@@ -55,7 +56,7 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool mute_ = false;
-    int priority_ = 128;
+    int priority_ = kDefaultPriority;
     VoiceId voice_ = 0;  // made on first play
 };
 

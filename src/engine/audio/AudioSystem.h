@@ -12,14 +12,15 @@ namespace engine {
 
 class AudioClipRequest;
 
-// The engine's audio: owns the mixing backend (the null one until a front
-// end chooses another), the listener's volume and pause, the limit on voices
-// playing at once, and asynchronous clip loads. AudioSource components
-// drive it; game code uses AudioSource and AudioListener.
+// The engine's audio: owns the mixing backend, the listener's volume and
+// pause, the limit on voices playing at once, and asynchronous clip loads.
+// AudioSource components drive it; game code uses AudioSource and
+// AudioListener. The backend is the null one until a front end with
+// speakers chooses another:
+//   audio.useBackend(OpenAlBackend::openDefault());  // stays null without a device
 class AudioSystem final : public EngineService {
 public:
     static constexpr int kDefaultMaxPlaying = 32;
-    static constexpr int kDefaultPriority = 128;  // 0 most important, 256 least
 
     AudioSystem();
     ~AudioSystem() override;
@@ -33,6 +34,7 @@ public:
     void destroyVoice(VoiceId voice);
     // When maxPlaying voices already play, the least important of them
     // (the oldest among equals) gives way, unless it matters more than this.
+    // Priority 0 is the most important, 256 the least.
     void play(VoiceId voice, int priority);
     void pause(VoiceId voice);
     void resume(VoiceId voice);
@@ -55,7 +57,7 @@ public:
 
 private:
     struct Voice {
-        int priority = kDefaultPriority;
+        int priority = 0;  // of the last play
         std::uint64_t startOrder = 0;
         bool held = false;  // paused by the listener, not by its source
     };
