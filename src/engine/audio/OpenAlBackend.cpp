@@ -1,7 +1,5 @@
 #include "engine/audio/OpenAlBackend.h"
 
-#include <AL/alext.h>
-
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -26,18 +24,6 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::openDefault() {
         return nullptr;
     }
     return withContext(device, nullptr, nullptr);
-}
-
-std::unique_ptr<OpenAlBackend> OpenAlBackend::openLoopback(int sampleRate) {
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto render = reinterpret_cast<RenderFn>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-    if (!open || !render) return nullptr;
-    ALCdevice* device = open(nullptr);
-    if (!device) return nullptr;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, 0};
-    return withContext(device, attributes, render);
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::withContext(ALCdevice* device, const ALCint* attributes,
