@@ -12,16 +12,12 @@ void PropertyTween::render(double position) {
     const double from = position_;
     position_ = position;
     if (position < 0 && !started_) return;
-    if (TweenNode::lost()) {
-        lost_ = true;
-        return;
-    }
     if (!started_) {
         started_ = true;
-        if (!guarded("tween start", [this] { capture(); })) return;
+        if (!guarded("tween getter", [this] { capture(); })) return;
     }
     const double progress = position < 0 ? 0 : progressAt(cycleAt(position));
-    if (!guarded("tween", [&] { apply(static_cast<float>(progress)); })) return;
+    if (!guarded("tween setter", [&] { apply(static_cast<float>(progress)); })) return;
     rendered(from);
 }
 

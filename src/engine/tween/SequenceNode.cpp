@@ -24,10 +24,6 @@ void SequenceNode::render(double position) {
     const double from = position_;
     position_ = position;
     if (position < 0 && content_ < 0) return;
-    if (owner_.gone()) {
-        lost_ = true;
-        return;
-    }
     started_ = true;
     if (position < from) moveContent(position < 0 ? kBeforeStart : contentAt(cycleAt(position)));
     else playForward(from, position);
@@ -56,7 +52,7 @@ void SequenceNode::moveContent(double target) {
     content_ = target;
     if (target >= from) {
         for (const Child& c : children_) {
-            const bool ahead = c.at > target, behind = from >= 0 && c.at + c.node->duration() < from;
+            const bool ahead = c.at > target, behind = c.at + c.node->duration() < from;
             if (!ahead && !behind && !renderChild(c, std::min(target - c.at, c.node->duration()))) return;
         }
     } else {

@@ -50,7 +50,6 @@ const Component* TweenNode::logContext() const {
 }
 
 void TweenNode::step(double seconds) {
-    if (lost()) return markDead();
     renderAsRoot(std::min(std::max(position_, 0.0) + seconds, duration()));
     settle();
 }
@@ -77,6 +76,9 @@ void TweenNode::kill(bool complete) {
 }
 
 void TweenNode::renderAsRoot(double position) {
+    // The one check before a render touches targets: inside it only a
+    // failing setter can lose a node, and that stops it where it fails.
+    if (lost()) return;
     rendering_ = true;
     render(position);
     rendering_ = false;

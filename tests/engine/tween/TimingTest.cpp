@@ -124,19 +124,40 @@ TEST_F(TweenTest, PausingAnIdentifierHoldsOnlyItsTweensUntilPlayed) {
 
 TEST_F(TweenTest, AKeptTweenStaysAtItsEndAndCanBeRestarted) {
     float value = 0;
-    int completions = 0;
-    auto tween = linear(value, 1, 0.5f).autoKill(false).onComplete([&] { ++completions; });
+    int updates = 0, completions = 0;
+    auto tween = linear(value, 1, 0.5f).autoKill(false).onUpdate([&] { ++updates; }).onComplete([&] { ++completions; });
     seconds(1);
     EXPECT_TRUE(tween.alive());
     EXPECT_TRUE(tween.isComplete());
     EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(updates, 30);
 
+    tween.pause();
     tween.restart();
     EXPECT_EQ(value, 0.0f) << "rewinds to the start value it read";
     seconds(0.25);
-    EXPECT_NEAR(value, 0.5f, 1e-5);
+    EXPECT_NEAR(value, 0.5f, 1e-5) << "and plays, even if paused";
     seconds(0.25);
     EXPECT_EQ(completions, 2);
+
+    updates = 0;
+    tween.kill(true);
+    EXPECT_EQ(updates + completions, 2) << "already at its end: nothing fires again";
+    EXPECT_FALSE(tween.alive());
+}
+
+TEST_F(TweenTest, ACallbackMayReplaceItself) {
+    float value = 0;
+    std::vector<int> fired;
+    engine::Tween tween;
+    tween = linear(value, 1, 0.5f).autoKill(false).onComplete([&] {
+        fired.push_back(1);
+        tween.onComplete([&] { fired.push_back(2); });
+    });
+    seconds(0.5);
+    tween.restart();
+    seconds(0.5);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2}));
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndFiresOnCompleteOnce) {
