@@ -59,9 +59,9 @@ void VectorTween::capture() { from_ = read(transform_, channel_); }
 
 void VectorTween::apply(float progress) {
     Vec3 v = read(transform_, channel_);
-    if (axes_ & kAxisX) v.x = lerp(from_.x, to_.x, progress);
-    if (axes_ & kAxisY) v.y = lerp(from_.y, to_.y, progress);
-    if (axes_ & kAxisZ) v.z = lerp(from_.z, to_.z, progress);
+    if (axes_ & 1) v.x = lerp(from_.x, to_.x, progress);
+    if (axes_ & 2) v.y = lerp(from_.y, to_.y, progress);
+    if (axes_ & 4) v.z = lerp(from_.z, to_.z, progress);
     write(transform_, channel_, v);
 }
 

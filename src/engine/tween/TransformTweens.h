@@ -11,9 +11,9 @@ class Transform;
 
 enum class TransformChannel { LocalScale, LocalPosition, Position };
 
-// Bits of the axes a VectorTween writes; the others keep their current value,
-// so tweens of different axes of one vector do not fight.
-enum Axes : unsigned { kAxisX = 1, kAxisY = 2, kAxisZ = 4, kAllAxes = 7 };
+// Bits of the axes a VectorTween writes (x 1, y 2, z 4); the others keep
+// their current value, so tweens of different axes of one vector do not fight.
+inline constexpr unsigned kAllAxes = 7;
 
 class VectorTween final : public PropertyTween {
 public:

@@ -36,9 +36,8 @@ public:
 
     void bindOwner(const Object& owner) { owner_ = Watch(owner); }
 
-    // Seconds of one loop, and of the whole timeline (infinite when endless).
-    // A zero-length cycle plays once, whatever its loops.
-    double cycle() const { return cycle_; }
+    // Seconds of the whole timeline: loops of cycle_ seconds (infinite when
+    // endless). A zero-length cycle plays once, whatever its loops.
     double duration() const;
 
     virtual void render(double position) = 0;

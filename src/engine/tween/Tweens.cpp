@@ -10,79 +10,61 @@
 namespace engine {
 namespace {
 
+// A new root node, registered with the system.
 template <class Node, class... Args>
-std::shared_ptr<Node> start(Args&&... args) {
+std::shared_ptr<Node> make(Args&&... args) {
     auto node = std::make_shared<Node>(std::forward<Args>(args)...);
     TweenSystem::current().add(node);
     return node;
 }
 
-template <class... Args>
-std::shared_ptr<TweenNode> vector(Args&&... args) {
-    return start<VectorTween>(std::forward<Args>(args)...);
-}
+unsigned bitOf(Axis axis) { return 1u << static_cast<unsigned>(axis); }
 
 }  // namespace
 
 Tween Tweens::scale(Transform& t, Vec3 to, float seconds) {
-    return Tween(vector(t, TransformChannel::LocalScale, to, seconds));
+    return Tween(make<VectorTween>(t, TransformChannel::LocalScale, to, seconds));
 }
 
 Tween Tweens::scale(Transform& t, float to, float seconds) { return scale(t, Vec3{to, to, to}, seconds); }
 
 Tween Tweens::localMove(Transform& t, Vec3 to, float seconds) {
-    return Tween(vector(t, TransformChannel::LocalPosition, to, seconds));
+    return Tween(make<VectorTween>(t, TransformChannel::LocalPosition, to, seconds));
 }
 
-Tween Tweens::localMoveX(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::LocalPosition, Vec3{to, 0, 0}, seconds, kAxisX));
-}
-
-Tween Tweens::localMoveY(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::LocalPosition, Vec3{0, to, 0}, seconds, kAxisY));
-}
-
-Tween Tweens::localMoveZ(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::LocalPosition, Vec3{0, 0, to}, seconds, kAxisZ));
+Tween Tweens::localMove(Transform& t, Axis axis, float to, float seconds) {
+    return Tween(make<VectorTween>(t, TransformChannel::LocalPosition, Vec3{to, to, to}, seconds, bitOf(axis)));
 }
 
 Tween Tweens::move(Transform& t, Vec3 to, float seconds) {
-    return Tween(vector(t, TransformChannel::Position, to, seconds));
+    return Tween(make<VectorTween>(t, TransformChannel::Position, to, seconds));
 }
 
-Tween Tweens::moveX(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::Position, Vec3{to, 0, 0}, seconds, kAxisX));
-}
-
-Tween Tweens::moveY(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::Position, Vec3{0, to, 0}, seconds, kAxisY));
-}
-
-Tween Tweens::moveZ(Transform& t, float to, float seconds) {
-    return Tween(vector(t, TransformChannel::Position, Vec3{0, 0, to}, seconds, kAxisZ));
+Tween Tweens::move(Transform& t, Axis axis, float to, float seconds) {
+    return Tween(make<VectorTween>(t, TransformChannel::Position, Vec3{to, to, to}, seconds, bitOf(axis)));
 }
 
 Tween Tweens::rotate(Transform& t, Vec3 degrees, float seconds) {
-    return Tween(start<RotationTween>(t, degrees, seconds, RotationTween::Mode::To));
+    return Tween(make<RotationTween>(t, degrees, seconds, RotationTween::Mode::To));
 }
 
 Tween Tweens::rotateBy(Transform& t, Vec3 degrees, float seconds) {
-    return Tween(start<RotationTween>(t, degrees, seconds, RotationTween::Mode::By));
+    return Tween(make<RotationTween>(t, degrees, seconds, RotationTween::Mode::By));
 }
 
 Tween Tweens::punchScale(Transform& t, Vec3 amount, float seconds, int vibrato, float elasticity) {
-    return Tween(start<PunchTween>(t, TransformChannel::LocalScale, amount, seconds, vibrato, elasticity));
+    return Tween(make<PunchTween>(t, TransformChannel::LocalScale, amount, seconds, vibrato, elasticity));
 }
 
 Tween Tweens::to(std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
-    return Tween(start<FloatTween>(std::move(get), std::move(set), to, seconds));
+    return Tween(make<FloatTween>(std::move(get), std::move(set), to, seconds));
 }
 
 Tween Tweens::counter(int from, int to, float seconds, std::function<void(int)> set) {
-    return Tween(start<CounterTween>(from, to, seconds, std::move(set)));
+    return Tween(make<CounterTween>(from, to, seconds, std::move(set)));
 }
 
-Sequence Tweens::sequence() { return Sequence(start<SequenceNode>()); }
+Sequence Tweens::sequence() { return Sequence(make<SequenceNode>()); }
 
 void Tweens::pause(std::string_view id) { TweenSystem::current().pause(id); }
 

@@ -9,6 +9,8 @@ namespace engine {
 
 class Transform;
 
+enum class Axis { X, Y, Z };
+
 // Makes tweens and sequences; they play at once (from the next frame, see
 // TweenSystem.h) on game time with the OutQuad ease, once, and are killed
 // when they finish. A tween reads its start value when it first plays, not
@@ -16,18 +18,16 @@ class Transform;
 // quietly with its object; bind value tweens with owner().
 //
 //   Tweens::scale(button, 1.0f, 0.3f).ease(Ease::OutBounce).unscaled().onComplete(done);
+//   Tweens::localMove(form, Axis::Y, -1100, 0.5f).ease(Ease::OutQuint).unscaled();
 struct Tweens {
     static Tween scale(Transform& t, Vec3 to, float seconds);
     static Tween scale(Transform& t, float to, float seconds);
+    // One axis of a position leaves the others to other tweens.
     static Tween localMove(Transform& t, Vec3 to, float seconds);
-    static Tween localMoveX(Transform& t, float to, float seconds);
-    static Tween localMoveY(Transform& t, float to, float seconds);
-    static Tween localMoveZ(Transform& t, float to, float seconds);
+    static Tween localMove(Transform& t, Axis axis, float to, float seconds);
     // World position.
     static Tween move(Transform& t, Vec3 to, float seconds);
-    static Tween moveX(Transform& t, float to, float seconds);
-    static Tween moveY(Transform& t, float to, float seconds);
-    static Tween moveZ(Transform& t, float to, float seconds);
+    static Tween move(Transform& t, Axis axis, float to, float seconds);
     // Local rotation to euler degrees, the shortest way (350 to 10 goes
     // through 0).
     static Tween rotate(Transform& t, Vec3 degrees, float seconds);

@@ -180,3 +180,30 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndFiresOnCompleteOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subsystem that reacts to input by starting a tween, as a button's click
+// handler in the UI's event pass does.
+class ClickService : public engine::EngineService {
+public:
+    float value = 0;
+    void onInput() override {
+        if (!clicked_) linear(value, 1, 0.5f);
+        clicked_ = true;
+    }
+
+private:
+    bool clicked_ = false;
+};
+
+class AudioService : public engine::EngineService {};
+
+TEST_F(TweenTest, TheFirstTweenMayBeMadeInsideAnotherSubsystemsPass) {
+    auto& clicks = engine().service<ClickService>();
+    engine().service<AudioService>();  // a hook still to run after the click
+    frames(31);
+    EXPECT_EQ(clicks.value, 1.0f);
+}
+
+}  // namespace

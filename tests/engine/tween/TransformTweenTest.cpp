@@ -70,8 +70,8 @@ TEST_F(TweenTest, PunchScaleShakesAroundTheStartAndComesBackToIt) {
 TEST_F(TweenTest, SingleAxisMovesLeaveTheOtherAxesToOthers) {
     engine::Transform& form = makeTransform("Form");
     form.setLocalPosition({5, 0, 7});
-    Tweens::localMoveY(form, -1100, 0.5f).ease(Ease::OutQuint);
-    Tweens::localMoveX(form, 15, 0.5f).ease(Ease::Linear);
+    Tweens::localMove(form, engine::Axis::Y, -1100, 0.5f).ease(Ease::OutQuint);
+    Tweens::localMove(form, engine::Axis::X, 15, 0.5f).ease(Ease::Linear);
     seconds(0.25);
     EXPECT_NEAR(form.localPosition().x, 10, 1e-3);
     EXPECT_NEAR(form.localPosition().y, -1100 * (1 - std::pow(0.5f, 5)), 1e-2);
@@ -86,7 +86,7 @@ TEST_F(TweenTest, WorldMovesReachTheWorldTargetUnderAMovedParent) {
     parent.transform().setLocalScale({2, 2, 2});
     engine::GameObject& bag = engine::GameObject::create("FDBtn", &parent);
     Tweens::move(bag.transform(), {40, -30, 0}, 1.0f);
-    Tweens::moveY(makeTransform("Customer"), 50, 1.0f);
+    Tweens::move(makeTransform("Customer"), engine::Axis::Y, 50, 1.0f);
     seconds(1);
     EXPECT_NEAR(bag.transform().position().x, 40, 1e-3);
     EXPECT_NEAR(bag.transform().position().y, -30, 1e-3);
