@@ -4,9 +4,7 @@
 
 namespace engine {
 
-PropertyTween::PropertyTween(float seconds) {
-    cycle_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
+PropertyTween::PropertyTween(float seconds) { cycle_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
 
 void PropertyTween::render(double position) {
     const double from = position_;

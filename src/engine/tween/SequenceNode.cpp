@@ -25,8 +25,10 @@ void SequenceNode::render(double position) {
     position_ = position;
     if (position < 0 && content_ < 0) return;
     started_ = true;
-    if (position < from) moveContent(position < 0 ? kBeforeStart : contentAt(cycleAt(position)));
-    else playForward(from, position);
+    if (position < from)
+        moveContent(position < 0 ? kBeforeStart : contentAt(cycleAt(position)));
+    else
+        playForward(from, position);
     rendered(from);
 }
 

@@ -50,7 +50,8 @@ Quat slerp(Quat a, Quat b, float t) {
 
 }  // namespace
 
-VectorTween::VectorTween(Transform& transform, TransformChannel channel, Vec3 to, float seconds, unsigned axes)
+VectorTween::VectorTween(Transform& transform, TransformChannel channel, Vec3 to, float seconds,
+                         unsigned axes)
     : PropertyTween(seconds), transform_(transform), channel_(channel), to_(to), axes_(axes) {
     bindTarget(transform);
 }
@@ -65,8 +66,8 @@ void VectorTween::apply(float progress) {
     write(transform_, channel_, v);
 }
 
-PunchTween::PunchTween(Transform& transform, TransformChannel channel, Vec3 amount, float seconds, int vibrato,
-                       float elasticity)
+PunchTween::PunchTween(Transform& transform, TransformChannel channel, Vec3 amount, float seconds,
+                       int vibrato, float elasticity)
     : PropertyTween(seconds),
       transform_(transform),
       channel_(channel),
@@ -85,15 +86,21 @@ void PunchTween::apply(float progress) {
 }
 
 RotationTween::RotationTween(Transform& transform, Vec3 degrees, float seconds, Mode mode)
-    : PropertyTween(seconds), transform_(transform), degrees_(degrees), mode_(mode), to_(Quat::euler(degrees)) {
+    : PropertyTween(seconds),
+      transform_(transform),
+      degrees_(degrees),
+      mode_(mode),
+      to_(Quat::euler(degrees)) {
     bindTarget(transform);
 }
 
 void RotationTween::capture() { from_ = transform_.localRotation(); }
 
 void RotationTween::apply(float progress) {
-    if (mode_ == Mode::To) transform_.setLocalRotation(slerp(from_, to_, progress));
-    else transform_.setLocalRotation(normalized(from_ * Quat::euler(degrees_ * progress)));
+    if (mode_ == Mode::To)
+        transform_.setLocalRotation(slerp(from_, to_, progress));
+    else
+        transform_.setLocalRotation(normalized(from_ * Quat::euler(degrees_ * progress)));
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ inline constexpr unsigned kAllAxes = 7;
 
 class VectorTween final : public PropertyTween {
 public:
-    VectorTween(Transform& transform, TransformChannel channel, Vec3 to, float seconds, unsigned axes = kAllAxes);
+    VectorTween(Transform& transform, TransformChannel channel, Vec3 to, float seconds,
+                unsigned axes = kAllAxes);
 
 private:
     void capture() override;

@@ -74,7 +74,9 @@ void TweenHandle::setOnComplete(std::function<void()> fn) {
     if (auto n = node()) n->onComplete = std::move(fn);
 }
 
-std::shared_ptr<SequenceNode> Sequence::timeline() const { return std::static_pointer_cast<SequenceNode>(node()); }
+std::shared_ptr<SequenceNode> Sequence::timeline() const {
+    return std::static_pointer_cast<SequenceNode>(node());
+}
 
 Sequence& Sequence::append(const TweenHandle& child) {
     if (auto s = timeline()) s->add(child.node(), s->length());

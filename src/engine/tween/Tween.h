@@ -60,19 +60,43 @@ private:
 template <class Self>
 class TweenOptions : public TweenHandle {
 public:
-    Self& ease(Ease ease) { setEase(ease); return self(); }
-    // count: number of plays (kEndlessLoops: forever). Set it before the
-    // tween goes into a sequence.
-    Self& loops(int count, LoopType type = LoopType::Restart) { setLoops(count, type); return self(); }
+    Self& ease(Ease ease) {
+        setEase(ease);
+        return self();
+    }
+    // count: number of plays, at least one (kEndlessLoops: forever). Set it
+    // before the tween goes into a sequence.
+    Self& loops(int count, LoopType type = LoopType::Restart) {
+        setLoops(count, type);
+        return self();
+    }
     // Real time instead of game time: ignores the time scale.
-    Self& unscaled(bool on = true) { setUnscaled(on); return self(); }
-    Self& id(std::string id) { setId(std::move(id)); return self(); }
+    Self& unscaled(bool on = true) {
+        setUnscaled(on);
+        return self();
+    }
+    Self& id(std::string id) {
+        setId(std::move(id));
+        return self();
+    }
     // The tween dies quietly (no callback) when owner is destroyed.
-    Self& owner(const Object& owner) { setOwner(owner); return self(); }
+    Self& owner(const Object& owner) {
+        setOwner(owner);
+        return self();
+    }
     // false: a finished tween stays alive at its end until killed or restarted.
-    Self& autoKill(bool on) { setAutoKill(on); return self(); }
-    Self& onUpdate(std::function<void()> fn) { setOnUpdate(std::move(fn)); return self(); }
-    Self& onComplete(std::function<void()> fn) { setOnComplete(std::move(fn)); return self(); }
+    Self& autoKill(bool on) {
+        setAutoKill(on);
+        return self();
+    }
+    Self& onUpdate(std::function<void()> fn) {
+        setOnUpdate(std::move(fn));
+        return self();
+    }
+    Self& onComplete(std::function<void()> fn) {
+        setOnComplete(std::move(fn));
+        return self();
+    }
 
 protected:
     using TweenHandle::TweenHandle;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+TweenNode::Watch::Watch(const Object& object)
+    : object_(&object), component_(dynamic_cast<const Component*>(&object)), bound_(true) {}
+
 double TweenNode::duration() const {
     if (!(cycle_ > 0)) return 0;
     if (loops < 0) return std::numeric_limits<double>::infinity();
@@ -44,9 +47,7 @@ void TweenNode::fire(std::function<void()>& slot, std::string_view step) {
 }
 
 const Component* TweenNode::logContext() const {
-    for (const Watch* watch : {&owner_, &target_})
-        if (auto* component = dynamic_cast<const Component*>(watch->get())) return component;
-    return nullptr;
+    return owner_.component() ? owner_.component() : target_.component();
 }
 
 void TweenNode::step(double seconds) {
@@ -67,8 +68,10 @@ void TweenNode::kill(bool complete) {
     if (dead_ || nested_) return;
     if (rendering_) {
         // From its own callback: stop at once, or complete once the render is over.
-        if (complete) completeRequested_ = true;
-        else markDead();
+        if (complete)
+            completeRequested_ = true;
+        else
+            markDead();
         return;
     }
     if (complete && !finished_) completeNow();

@@ -74,12 +74,14 @@ protected:
     class Watch {
     public:
         Watch() = default;
-        explicit Watch(const Object& object) : object_(&object), bound_(true) {}
+        explicit Watch(const Object& object);
         bool gone() const { return bound_ && !object_; }
-        const Object* get() const { return object_.get(); }
+        // The object as a component while it lives, to name it in the log.
+        const Component* component() const { return object_ ? component_ : nullptr; }
 
     private:
         Ref<const Object> object_;
+        const Component* component_ = nullptr;
         bool bound_ = false;
     };
 

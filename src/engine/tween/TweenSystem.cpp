@@ -41,7 +41,8 @@ void TweenSystem::onAfterRoutines() {
     const std::size_t count = roots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenNode* node = roots_[i].get();
-        if (node->dueIn(time.frameCount)) node->step(node->unscaled ? time.unscaledDeltaTime : time.deltaTime);
+        if (node->dueIn(time.frameCount))
+            node->step(node->unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
     // Freed outside the list: a callback's captured state may call back in
     // from its destructor.

@@ -33,7 +33,8 @@ Tween Tweens::localMove(Transform& t, Vec3 to, float seconds) {
 }
 
 Tween Tweens::localMove(Transform& t, Axis axis, float to, float seconds) {
-    return Tween(make<VectorTween>(t, TransformChannel::LocalPosition, Vec3{to, to, to}, seconds, bitOf(axis)));
+    return Tween(
+        make<VectorTween>(t, TransformChannel::LocalPosition, Vec3{to, to, to}, seconds, bitOf(axis)));
 }
 
 Tween Tweens::move(Transform& t, Vec3 to, float seconds) {

@@ -11,11 +11,17 @@ class Transform;
 
 enum class Axis { X, Y, Z };
 
-// Makes tweens and sequences; they play at once (from the next frame, see
-// TweenSystem.h) on game time with the OutQuad ease, once, and are killed
-// when they finish. A tween reads its start value when it first plays, not
-// when it is made. Transform tweens are bound to the transform and die
-// quietly with its object; bind value tweens with owner().
+// Makes tweens and sequences. Each plays once, on game time, with the
+// OutQuad ease, and is killed when it finishes; its handle changes that.
+// - A tween reads its start value when it first plays, not when it is made
+//   (inside a sequence: when the sequence reaches it).
+// - A tween made during a frame (in an update, a routine, a tween callback)
+//   takes its first step in the next frame, so it ends `seconds` after the
+//   frame it was made in (TweenSystem.h).
+// - Transform tweens are bound to the transform and die quietly (no
+//   callback) with its object; bind value tweens with owner().
+// - A failing callback is logged and the frame goes on; a failing setter
+//   also ends its tween.
 //
 //   Tweens::scale(button, 1.0f, 0.3f).ease(Ease::OutBounce).unscaled().onComplete(done);
 //   Tweens::localMove(form, Axis::Y, -1100, 0.5f).ease(Ease::OutQuint).unscaled();

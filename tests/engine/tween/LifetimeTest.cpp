@@ -78,8 +78,8 @@ TEST_F(TweenTest, CompletingOrRestartingATweenOfADestroyedTargetDoesNothing) {
 TEST_F(TweenTest, ASetterThatFailsInsideASequenceStopsTheSequenceQuietly) {
     int calls = 0;
     auto sequence = Tweens::sequence()
-                        .append(Tweens::to([] { return 0.0f; }, [](float) { throw std::runtime_error("no slider"); },
-                                           1, 0.5f))
+                        .append(Tweens::to([] { return 0.0f; },
+                                           [](float) { throw std::runtime_error("no slider"); }, 1, 0.5f))
                         .join(Tweens::to([] { return 0.0f; }, [&](float) { ++calls; }, 1, 0.5f))
                         .appendCallback([&] { ++calls; })
                         .onComplete([&] { ++calls; });
@@ -128,10 +128,11 @@ TEST_F(TweenTest, CompletionCallbacksMayKillAndMakeTweens) {
 TEST_F(TweenTest, KillingTheSequenceFromAChildsCallbackStopsTheRestOfIt) {
     int calls = 0;
     engine::Sequence sequence = Tweens::sequence();
-    sequence.appendCallback([&] {
-                ++calls;
-                sequence.kill();
-            })
+    sequence
+        .appendCallback([&] {
+            ++calls;
+            sequence.kill();
+        })
         .appendCallback([&] { ++calls; })
         .onComplete([&] { ++calls; });
     seconds(0.1);
@@ -150,19 +151,25 @@ TEST_F(TweenTest, KillWithCompleteFromItsOwnUpdateFinishesOnceTheUpdateIsOver) {
 }
 
 TEST_F(TweenTest, FailingCallbacksAreLoggedAndThePassGoesOn) {
-    float failing = 0, next = 0, badSetter = 0;
+    auto& panel = engine::GameObject::create("ShopPanel").addComponent<Fader>();
+    float next = 0, badSetter = 0;
     bool nextCompleted = false;
-    linear(failing, 1, 0.5f).onComplete([] { throw std::runtime_error("no coins"); });
+    panel.fade(1, 0.5f).onComplete([] { throw std::runtime_error("no coins"); });
     linear(next, 1, 0.5f).onComplete([&] { nextCompleted = true; });
-    Tweens::to([] { return 0.0f; }, [&](float v) {
-        if (v > 0.25f) throw std::runtime_error("no image");
-        badSetter = v;
-    }, 1, 0.5f).ease(engine::Ease::Linear);
+    Tweens::to([] { return 0.0f; },
+               [&](float v) {
+                   if (v > 0.25f) throw std::runtime_error("no image");
+                   badSetter = v;
+               },
+               1, 0.5f)
+        .ease(engine::Ease::Linear);
     seconds(1);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "tween onComplete failed: no coins"));
+    EXPECT_TRUE(log.contains("ShopPanel (")) << "named after its owner";
     EXPECT_TRUE(nextCompleted);
-    EXPECT_EQ(failing, 1.0f);
-    EXPECT_EQ(log.count(engine::LogLevel::Error), 2u) << "a failing setter is reported once and its tween killed";
+    EXPECT_EQ(panel.alpha, 1.0f);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2u)
+        << "a failing setter is reported once and its tween killed";
     EXPECT_LE(badSetter, 0.25f);
 }
 

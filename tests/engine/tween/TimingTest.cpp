@@ -125,7 +125,9 @@ TEST_F(TweenTest, PausingAnIdentifierHoldsOnlyItsTweensUntilPlayed) {
 TEST_F(TweenTest, AKeptTweenStaysAtItsEndAndCanBeRestarted) {
     float value = 0;
     int updates = 0, completions = 0;
-    auto tween = linear(value, 1, 0.5f).autoKill(false).onUpdate([&] { ++updates; }).onComplete([&] { ++completions; });
+    auto tween = linear(value, 1, 0.5f).autoKill(false).onUpdate([&] { ++updates; }).onComplete([&] {
+        ++completions;
+    });
     seconds(1);
     EXPECT_TRUE(tween.alive());
     EXPECT_TRUE(tween.isComplete());
@@ -164,7 +166,8 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndFiresOnCompleteOnce) {
     float value = 0, endless = 0;
     int completions = 0, endlessCompletions = 0;
     auto tween = linear(value, 1, 1.0f).loops(3, engine::LoopType::Yoyo).onComplete([&] { ++completions; });
-    auto forever = linear(endless, 1, 1.0f).loops(engine::kEndlessLoops).onComplete([&] { ++endlessCompletions; });
+    auto forever =
+        linear(endless, 1, 1.0f).loops(engine::kEndlessLoops).onComplete([&] { ++endlessCompletions; });
     seconds(0.25);
 
     tween.kill(true);
