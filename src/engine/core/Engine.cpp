@@ -56,18 +56,24 @@ void Engine::tick(double realSeconds) {
 
     scenes_.applyPending();
     messages_.dispatch();
-    for (auto& s : services_) s.second->onInput();
+    runServices(&EngineService::onInput);
     runStarts();
     runFixedSteps();
     runStarts();
     runUpdates(false);
     timers_.run(time_.time);
     routines_.run();
-    for (auto& s : services_) s.second->onAfterRoutines();
+    runServices(&EngineService::onAfterRoutines);
     runUpdates(true);
     flushDestroyed();
     compactBehaviours();
-    for (auto& s : services_) s.second->onRender();
+    runServices(&EngineService::onRender);
+}
+
+void Engine::runServices(void (EngineService::*hook)()) {
+    // Index loop: a hook (a click handler, say) may create the first instance
+    // of another service.
+    for (std::size_t i = 0; i < services_.size(); ++i) (services_[i].second.get()->*hook)();
 }
 
 void Engine::runStarts() {
@@ -91,7 +97,7 @@ void Engine::runFixedSteps() {
             Component* c = behaviours_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) runGuarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
-        for (auto& s : services_) s.second->onFixedStep();
+        runServices(&EngineService::onFixedStep);
     }
     time_.inFixedStep = false;
 }
