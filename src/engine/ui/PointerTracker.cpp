@@ -6,6 +6,14 @@
 
 namespace engine {
 
+bool PointerTracker::isNew(const Touch& t) const {
+    auto before = std::find_if(previousFingers_.begin(), previousFingers_.end(),
+                               [&](const Seen& f) { return f.id == t.fingerId; });
+    // An id that ended last frame and is down again is another finger; one
+    // that still reads as ended is the same stale touch.
+    return before == previousFingers_.end() || (before->done && !t.isDone());
+}
+
 PointerSample PointerTracker::next(const InputSource& source) {
     PointerSample s;
     fingers_.clear();
@@ -13,12 +21,11 @@ PointerSample PointerTracker::next(const InputSource& source) {
     bool followedSeen = false;
     for (int i = 0; i < count; ++i) {
         const Touch t = source.touch(i);
-        fingers_.push_back(t.fingerId);
+        fingers_.push_back({t.fingerId, t.isDone()});
         if (followingFinger_ && t.fingerId == finger_) {
             followedSeen = true;
             s = {true, true, t.fingerId, t.position, false, t.isDone(), t.phase == TouchPhase::Cancelled};
-        } else if (!followingFinger_ && !mousePressed_ &&
-                   std::find(previousFingers_.begin(), previousFingers_.end(), t.fingerId) == previousFingers_.end()) {
+        } else if (!followingFinger_ && !mousePressed_ && isNew(t)) {
             followingFinger_ = followedSeen = true;
             finger_ = t.fingerId;
             s = {true, true, t.fingerId, t.position, true, t.isDone(), t.phase == TouchPhase::Cancelled};

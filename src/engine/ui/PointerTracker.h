@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -28,11 +28,17 @@ public:
     PointerSample next(const InputSource& source);
 
 private:
+    struct Seen {
+        int id;
+        bool done;
+    };
+    bool isNew(const Touch& t) const;
+
     bool followingFinger_ = false;
     bool mousePressed_ = false;
     int finger_ = 0;
     Vec2 lastFingerPosition_;
-    std::vector<int> previousFingers_, fingers_;
+    std::vector<Seen> previousFingers_, fingers_;
 };
 
 }  // namespace engine
