@@ -80,23 +80,21 @@ Touch* InputSystem::findTouch(int fingerId) {
 }
 
 bool InputSystem::applyTouch(const RawEvent& e) {
-    const bool changed = std::find(touchesChanged_.begin(), touchesChanged_.end(), e.code) != touchesChanged_.end();
     Touch* t = findTouch(e.code);
-    if (t && t->isDone()) return false;  // the finger ended this frame: anything more waits
-    const bool ends = e.action == TouchAction::Up || e.action == TouchAction::Cancel;
     if (!t) {
         if (e.action != TouchAction::Down) return true;  // a move or an end for an unknown finger
         touches_.push_back({e.code, e.position, {}, TouchPhase::Began});
         touchesChanged_.push_back(e.code);
         return true;
     }
-    if (ends && changed) return false;  // began this frame: it ends next frame
+    // A finger that began or ended this frame takes nothing more until the next.
+    if (std::find(touchesChanged_.begin(), touchesChanged_.end(), e.code) != touchesChanged_.end()) return false;
     t->deltaPosition = t->deltaPosition + (e.position - t->position);
     t->position = e.position;
-    if (ends) {
+    if (e.action == TouchAction::Up || e.action == TouchAction::Cancel) {
         t->phase = e.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
         touchesChanged_.push_back(e.code);
-    } else if (t->phase != TouchPhase::Began) {
+    } else {
         t->phase = TouchPhase::Moved;  // a repeated down is a move
     }
     return true;

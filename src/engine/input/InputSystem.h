@@ -19,10 +19,11 @@ inline constexpr int kMouseButtonCount = 3;  // left, right, middle
 // of the next frame, so every state change is seen by a whole frame.
 //
 // One key, mouse button or finger changes its pressed state at most once a
-// frame: an event that would change it a second time waits, together with
-// every event queued after it, for the following frame. A down and an up
-// queued at once therefore give a down frame and then an up frame, and
-// nothing is lost between two frames.
+// frame, and a finger that begins or ends takes no other event in that
+// frame: such an event waits, together with every event queued after it, for
+// the following frame. A down, a move and an up queued at once therefore
+// give a down frame and a frame that moves and ends; nothing is lost between
+// two frames and a scripted gesture keeps where it began.
 class InputSystem final : public EngineService {
 public:
     static InputSystem& current() { return Engine::current().service<InputSystem>(); }

@@ -182,3 +182,18 @@ TEST(KeyNames, ReadBackAndIgnoreCase) {
     EXPECT_FALSE(keyFromName("Hyper").has_value());
     EXPECT_FALSE(keyFromName("").has_value());
 }
+
+TEST_F(EngineTest, GestureQueuedAtOnceKeepsWhereItBegan) {
+    auto& input = InputSystem::current();
+    input.queueTouch(TouchAction::Down, 4, {0, 0});
+    input.queueTouch(TouchAction::Move, 4, {0, 50});
+    input.queueTouch(TouchAction::Up, 4, {0, 50});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(Input::touches()[0].position, (Vec2{0, 0}));  // the move waits for the next frame
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::touches()[0].deltaPosition, (Vec2{0, 50}));
+}
