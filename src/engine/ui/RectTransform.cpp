@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -131,23 +132,16 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
             transformPoint({r.x + r.width, r.y + r.height, 0}), transformPoint({r.x + r.width, r.y, 0})};
 }
 
-Rect RectTransform::worldRect() const {
-    auto c = worldCorners();
-    Vec2 lo = c[0].xy(), hi = c[0].xy();
-    for (const Vec3& p : c) {
+Rect RectTransform::worldRect() const { return rectIn(nullptr); }
+
+Rect RectTransform::rectIn(const Transform& other) const { return rectIn(&other); }
+
+Rect RectTransform::rectIn(const Transform* other) const {
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (const Vec3& corner : worldCorners()) {
+        const Vec2 p = other ? other->inverseTransformPoint(corner).xy() : corner.xy();
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::fromMinMax(lo, hi);
-}
-
-Rect RectTransform::rectIn(const Transform& other) const {
-    auto c = worldCorners();
-    Vec2 lo = other.inverseTransformPoint(c[0]).xy(), hi = lo;
-    for (const Vec3& p : c) {
-        const Vec2 q = other.inverseTransformPoint(p).xy();
-        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }
     return Rect::fromMinMax(lo, hi);
 }

@@ -59,6 +59,8 @@ public:
 private:
     Rect parentRect() const;
     Vec2 anchorReference() const;
+    // Bounds of the corners in other's space (nullptr: world space).
+    Rect rectIn(const Transform* other) const;
     // Local position from the anchors; then, when the size or pivot changed,
     // the same for the rectangles below.
     void place();
