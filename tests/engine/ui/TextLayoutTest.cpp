@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/ui/GlyphSource.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TrueTypeGlyphSource.h"
 #include "engine/ui/Utf8.h"
 
 using namespace engine;
@@ -99,10 +101,11 @@ TEST(TextLayout, LineSpacingAndVerticalOverflow) {
     EXPECT_EQ(texts(l), (Lines{"a", "b", "c long line"}));
 }
 
-TEST(Fonts, SystemFontMeasuresChineseAndLatin) {
-    auto font = platform::defaultGlyphSource();
-    ASSERT_NE(dynamic_cast<const FixedAdvanceGlyphSource*>(font.get()), font.get())
-        << "fonts-wqy-microhei is missing (scripts/setup installs it)";
+TEST(Fonts, TrueTypeFontMeasuresChineseAndLatin) {
+    auto bytes = readWholeFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    if (!bytes) GTEST_SKIP() << "no system font files on this platform (wasm)";
+    auto font = TrueTypeGlyphSource::create(std::move(*bytes));
+    ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->hasGlyph(U'中'));
     EXPECT_TRUE(font->hasGlyph(U'W'));
     EXPECT_NEAR(font->advance(U'中'), 1.0f, 0.05f);
@@ -128,6 +131,7 @@ TEST(Fonts, SystemFontMeasuresChineseAndLatin) {
 }
 
 TEST(Fonts, MissingOrBrokenFontFallsBackWithAWarning) {
+    Log::setConsoleEnabled(false);
     LogCapture captured;
     auto missing = makeGlyphSource(std::nullopt, "/nowhere/font.ttc");
     EXPECT_TRUE(captured.contains(LogLevel::Warning, "no usable font at /nowhere/font.ttc"));
