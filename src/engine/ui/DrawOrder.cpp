@@ -7,24 +7,12 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-void collectCanvases(const GameObject& o, bool includeInactive, std::vector<Canvas*>& out) {
-    if (!includeInactive && !o.activeInHierarchy()) return;
-    if (Canvas* c = o.getComponent<Canvas>()) {
-        if (includeInactive || c->enabled()) out.push_back(c);
-        return;  // canvases below a canvas are part of it
-    }
-    for (auto& child : o.children()) collectCanvases(*child, includeInactive, out);
-}
-
-}  // namespace
-
 std::vector<Canvas*> rootCanvasesInDrawOrder(bool includeInactive) {
     std::vector<Canvas*> out;
-    SceneSystem& scenes = Engine::current().scenes();
-    for (Scene* scene : {&scenes.active(), &scenes.persistent()})
-        for (auto& root : scene->roots()) collectCanvases(*root, includeInactive, out);
+    GameObject::forEach(includeInactive, [&](GameObject& o) {
+        Canvas* c = o.getComponent<Canvas>();
+        if (c && c->isRootCanvas() && (includeInactive || c->enabled())) out.push_back(c);
+    });
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return out;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -32,22 +31,15 @@ bool ancestorsMatch(const GameObject& o, const std::vector<std::string_view>& pa
     return true;
 }
 
-void collect(GameObject& o, const std::vector<std::string_view>& parts, bool includeInactive,
-             std::vector<GameObject*>& out) {
-    if (!includeInactive && !o.activeInHierarchy()) return;
-    if (o.name() == parts.back() && ancestorsMatch(o, parts)) out.push_back(&o);
-    for (auto& child : o.children()) collect(*child, parts, includeInactive, out);
-}
-
 }  // namespace
 
 GameObject* findWidget(std::string_view path, bool includeInactive) {
     const auto parts = split(path);
     if (parts.empty()) return nullptr;
     std::vector<GameObject*> matches;
-    SceneSystem& scenes = Engine::current().scenes();
-    for (Scene* scene : {&scenes.active(), &scenes.persistent()})
-        for (auto& root : scene->roots()) collect(*root, parts, includeInactive, matches);
+    GameObject::forEach(includeInactive, [&](GameObject& o) {
+        if (o.name() == parts.back() && ancestorsMatch(o, parts)) matches.push_back(&o);
+    });
     if (matches.size() < 2) return matches.empty() ? nullptr : matches.front();
     const DrawOrder order(includeInactive);
     GameObject* best = matches.front();

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
@@ -228,4 +229,27 @@ TEST_F(Pointer, SecondFingerDoesNotTakeOverTheFirst) {
     touch(TouchAction::Up, centreOf(a), 1);
     frames(2);
     EXPECT_EQ(events, (Events{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+}
+
+namespace {
+template <int N>
+struct FirstUsedInAClick final : EngineService {
+    int inputSteps = 0;
+    void onInput() override { ++inputSteps; }
+};
+template <int... N>
+void useServices(std::integer_sequence<int, N...>) {
+    (Engine::current().service<FirstUsedInAClick<N>>(), ...);
+}
+}  // namespace
+
+TEST_F(Pointer, ClickHandlerMayBeTheFirstUserOfServices) {
+    // Clicks run inside the input step, while the engine walks its services:
+    // enough new ones to make the list grow.
+    Button& b = button("b", {0, 0}, {200, 100});
+    b.onClick.subscribe([] { useServices(std::make_integer_sequence<int, 9>{}); });
+    tap(centreOf(b.gameObject()));
+    frames(1);
+    // Its input hook ran in the frame of the click, after the event system, and in the next.
+    EXPECT_EQ(engine().service<FirstUsedInAClick<8>>().inputSteps, 2);
 }
