@@ -5,7 +5,7 @@
 namespace engine {
 
 void InputSystem::queueKey(Key key, bool down) {
-    if (key == Key::Count) return;
+    if (!validKey(key)) return;
     queue_.push_back({RawEvent::Kind::Key, static_cast<int>(key), down});
 }
 

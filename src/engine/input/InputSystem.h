@@ -33,9 +33,9 @@ public:
     void queueMouseButton(int button, bool down);
     void queueTouch(TouchAction action, int fingerId, Vec2 screenPosition);
 
-    bool key(Key k) const { return keys_[index(k)].held; }
-    bool keyDown(Key k) const { return keys_[index(k)].down; }
-    bool keyUp(Key k) const { return keys_[index(k)].up; }
+    bool key(Key k) const { return validKey(k) && keys_[index(k)].held; }
+    bool keyDown(Key k) const { return validKey(k) && keys_[index(k)].down; }
+    bool keyUp(Key k) const { return validKey(k) && keys_[index(k)].up; }
     bool anyKey() const;
     // −1, 0 or 1 from WASD and the arrow keys.
     float axis(Axis a) const;
@@ -62,6 +62,7 @@ private:
         Vec2 position;
     };
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
+    static bool validKey(Key k) { return index(k) < static_cast<std::size_t>(kKeyCount); }
     static bool validButton(int b) { return b >= 0 && b < kMouseButtonCount; }
     void beginFrame();
     // False when the event must wait for the next frame.

@@ -59,6 +59,9 @@ TEST_F(EngineTest, RepeatedDownAndStrayUpChangeNothing) {
     expectKey(Key::S, {true, true, false}, "one press");
     frames(1);
     expectKey(Key::S, {true, false, false}, "still held, no second edge");
+    input.queueKey(Key::Count, true);  // not a key: dropped, and never read out of range
+    frames(1);
+    expectKey(Key::Count, {false, false, false}, "not a key");
 }
 
 TEST_F(EngineTest, AxesComeFromWasdAndArrows) {
