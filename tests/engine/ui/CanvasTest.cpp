@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/assets/Prefab.h"
+#include "engine/ui/DrawOrder.h"
 
 using namespace engine;
 using testing_support::UiTest;
@@ -101,4 +102,18 @@ TEST_F(UiTest, CanvasLoadedFromAssetAppliesItsScaler) {
     EXPECT_EQ(canvas->sortingOrder(), 3);
     EXPECT_NEAR(canvas->scaleFactor(), 2400.0f / 1080, 1e-4);
     EXPECT_NEAR(rect(*root).worldRect().height, 2400, 1e-2);
+}
+
+TEST_F(UiTest, CanvasInsideACanvasIsPartOfIt) {
+    Canvas& root = makeCanvas("Root", 0);
+    GameObject& inner = createUiObject("Inner", &root.gameObject());
+    rect(inner).setSizeDelta({300, 200});
+    rect(inner).setAnchoredPosition({100, 0});
+    Canvas& nested = inner.addComponent<Canvas>();
+    nested.setSortingOrder(50);
+    Screen::setSize(1280, 720);
+    EXPECT_FALSE(nested.isRootCanvas());
+    EXPECT_EQ(rect(inner).sizeDelta(), (Vec2{300, 200}));  // not stretched over the screen
+    EXPECT_EQ(rootCanvasOf(inner), &root);
+    EXPECT_EQ(rootCanvasesInDrawOrder(false), (std::vector<Canvas*>{&root}));
 }

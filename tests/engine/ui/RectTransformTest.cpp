@@ -110,7 +110,8 @@ TEST_F(UiTest, AssetLayoutDoesNotDependOnFieldOrder) {
         "children": [
           { "name": "Form", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1],
                                       "offsetMin": [10, 20], "offsetMax": [-30, -40] } },
-          { "name": "Label", "components": [ { "type": "Image" } ] } ] })");
+          { "name": "Label", "components": [ { "type": "Image" } ] },
+          { "name": "Moved", "rect": { "position": [5, 6, 7], "scale": [2, 2, 1] } } ] })");
     GameObject* root = instantiate("UI/Layout");
     ASSERT_NE(root, nullptr);
     EXPECT_FALSE(log.contains(LogLevel::Error, ""));
@@ -119,6 +120,11 @@ TEST_F(UiTest, AssetLayoutDoesNotDependOnFieldOrder) {
     RectTransform* label = rectTransformOf(*root->findDescendant("Label"));
     ASSERT_NE(label, nullptr);
     expectRect(label->worldRect(), {150, 50, 100, 100});
+    // "position" of a rectangle is its anchored position (and depth).
+    RectTransform& moved = rect(*root->findDescendant("Moved"));
+    EXPECT_EQ(moved.anchoredPosition(), (Vec2{5, 6}));
+    EXPECT_EQ(moved.localPosition(), (Vec3{205, 106, 7}));
+    expectRect(moved.worldRect(), {105, 6, 200, 200});
 }
 
 TEST_F(UiTest, UnknownRectFieldIsReportedAndTheRestLoads) {
