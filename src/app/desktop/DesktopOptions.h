@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// How the development host answers rewarded videos.
+enum class AdAnswers { Manual, AutoOk, AutoFail };
+
+struct DesktopOptions {
+    std::filesystem::path dataFolder;  // empty: the engine's folder for the game
+    std::string channel = "test";      // assets/channels/<channel>.json
+    AdAnswers ads = AdAnswers::Manual;
+    std::filesystem::path privacyFile;  // empty: the bundled text
+    std::optional<std::string> language;
+    int width = 1280, height = 720;
+    bool hidden = false;
+    // Run this many frames, write the screenshot, then quit (0: play).
+    int frames = 0;
+    std::filesystem::path screenshot;
+};
+
+extern const char* const kUsage;
+
+// Nothing, with the reason in error, for arguments that make no sense.
+std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace desktop

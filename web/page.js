@@ -1,0 +1,151 @@
+// The page around the game: loads the bundle with a progress bar, keeps the
+// canvas the size of the window, forwards pointers and keys, and sets the
+// reference host (host.js) as the game's host. Query options:
+// ?channel=NAME (channels/NAME.json, default test), ?ads=manual|auto-ok|auto-fail.
+(function () {
+  'use strict';
+
+  var query = new URLSearchParams(location.search);
+  var canvas = document.getElementById('canvas');
+  var fill = document.getElementById('loading-fill');
+  var ready = false;
+
+  function send(object, method, payload) { Module.sendMessage(object, method, payload); }
+
+  var host = TruckHost.createReferenceHost({
+    send: send,
+    channel: query.get('channel') || 'test',
+    ads: query.get('ads') || 'manual',
+    layer: document.getElementById('host-layer'),
+    language: /^zh\b/i.test(navigator.language || '') ? 'zh' : 'en'
+  });
+
+  function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
+
+  // The program is compiled while it downloads; the bar follows the bytes.
+  function instantiateWasm(imports, done) {
+    fetch('truck-game.wasm').then(function (response) {
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      var loaded = 0;
+      var reader = response.body.getReader();
+      var counted = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (chunk) {
+            if (chunk.done) return controller.close();
+            loaded += chunk.value.length;
+            if (total) progress(loaded / total);
+            controller.enqueue(chunk.value);
+          });
+        }
+      });
+      var wasm = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+      return WebAssembly.instantiateStreaming(wasm, imports);
+    }).then(function (result) {
+      done(result.instance, result.module);
+    }).catch(function (error) {
+      document.getElementById('loading-label').textContent = 'The game could not be loaded: ' + error.message;
+    });
+    return {};
+  }
+
+  // The drawing buffer follows the canvas's size on screen (at most 2
+  // device pixels per CSS pixel, which phones do not need more than).
+  function fitCanvas() {
+    var ratio = Math.min(window.devicePixelRatio || 1, 2);
+    var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    if (ready) Module.resize(width, height);
+  }
+
+  function canvasPoint(e) {
+    var r = canvas.getBoundingClientRect();
+    return { x: (e.clientX - r.left) * canvas.width / r.width, y: (e.clientY - r.top) * canvas.height / r.height };
+  }
+
+  // Touch fingers get the smallest free id from 1 (the mouse is finger 0).
+  var fingers = {};
+  function fingerOf(e, begin) {
+    if (e.pointerType === 'mouse') return 0;
+    if (begin) {
+      var used = {};
+      Object.keys(fingers).forEach(function (k) { used[fingers[k]] = true; });
+      var id = 1;
+      while (used[id]) id++;
+      fingers[e.pointerId] = id;
+    }
+    return fingers[e.pointerId];
+  }
+
+  function forwardPointer(action) {
+    return function (e) {
+      if (!ready) return;
+      var finger = fingerOf(e, action === 0);
+      if (finger === undefined) return;
+      if (action === 0) {
+        canvas.setPointerCapture(e.pointerId);
+        canvas.focus();
+      }
+      if (action >= 2) delete fingers[e.pointerId];
+      var p = canvasPoint(e);
+      Module.pointer(action, finger, p.x, p.y, e.pointerType === 'mouse');
+    };
+  }
+
+  // KeyboardEvent.code to the engine's key names.
+  var NAMED_KEYS = {
+    ShiftLeft: 'LeftShift', ShiftRight: 'RightShift', ControlLeft: 'LeftControl', ControlRight: 'RightControl',
+    AltLeft: 'LeftAlt', AltRight: 'RightAlt', ArrowUp: 'UpArrow', ArrowDown: 'DownArrow', ArrowLeft: 'LeftArrow',
+    ArrowRight: 'RightArrow', Escape: 'Escape', Enter: 'Enter', NumpadEnter: 'Enter', Space: 'Space', Tab: 'Tab',
+    Backspace: 'Backspace'
+  };
+  function keyName(code) {
+    var m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(code);
+    return m ? (m[1] || m[2]) : NAMED_KEYS[code];
+  }
+
+  function forwardKey(down) {
+    return function (e) {
+      if (e.code === 'F1') {
+        if (down) host.toggleCallList();
+        e.preventDefault();
+        return;
+      }
+      var name = keyName(e.code);
+      if (!ready || !name || e.repeat) return;
+      if (e.target === canvas || e.target === document.body) e.preventDefault();
+      Module.key(name, down);
+    };
+  }
+
+  canvas.addEventListener('pointerdown', forwardPointer(0));
+  canvas.addEventListener('pointermove', forwardPointer(1));
+  canvas.addEventListener('pointerup', forwardPointer(2));
+  canvas.addEventListener('pointercancel', forwardPointer(3));
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  window.addEventListener('keydown', forwardKey(true));
+  window.addEventListener('keyup', forwardKey(false));
+  new ResizeObserver(fitCanvas).observe(canvas);
+  fitCanvas();
+
+  window.Module = {
+    canvas: canvas,
+    host: host,
+    instantiateWasm: instantiateWasm,
+    onRuntimeInitialized: function () {
+      ready = true;
+      progress(1);
+    },
+    onFirstFrame: function () {
+      document.getElementById('loading').classList.add('done');
+      fitCanvas();
+    }
+  };
+
+  var script = document.createElement('script');
+  script.src = 'truck-game.js';
+  document.body.appendChild(script);
+})();
