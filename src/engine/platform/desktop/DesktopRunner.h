@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+
+namespace engine {
+
+// An engine in a window: its input from the window, its sound through
+// OpenAL when there is a device, one tick and one drawing per window frame.
+// The desktop game and the desktop smoke test run on it.
+class DesktopRunner {
+public:
+    // Nothing when no window can be opened (the reason is in the log).
+    static std::unique_ptr<DesktopRunner> open(const WindowDesc& window, EngineConfig config);
+    ~DesktopRunner();
+
+    Engine& engine() { return *engine_; }
+    DesktopWindow& window() { return *window_; }
+    DesktopInput& input() { return *input_; }
+
+    // Takes the window's events, ticks the engine with the real time since
+    // the last frame and draws it. The picture shows once present() swaps.
+    void frame();
+    void present() { window_->swapBuffers(); }
+    // Frames until the window closes (or something asks it to).
+    void run();
+
+private:
+    DesktopRunner(std::unique_ptr<DesktopWindow> window, EngineConfig config);
+    void draw();
+
+    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<DesktopInput> input_;
+    double lastSeconds_ = 0;
+};
+
+}  // namespace engine

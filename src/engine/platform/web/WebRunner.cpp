@@ -1,0 +1,62 @@
+#include "engine/platform/web/WebRunner.h"
+
+#include <emscripten.h>
+#include <GLES2/gl2.h>
+
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/web/WebCanvas.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+EM_JS(void, reportFirstFrame, (), {
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
+});
+
+struct Running {
+    std::unique_ptr<WebCanvas> canvas;
+    std::unique_ptr<Engine> engine;
+    double lastSeconds = 0;
+    bool shown = false;
+};
+
+Running* running = nullptr;  // as long as the page
+
+void draw() {
+    glViewport(0, 0, Screen::width(), Screen::height());
+    glClearColor(0.16f, 0.20f, 0.27f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void frame() {
+    const double now = emscripten_get_now() / 1000.0;
+    running->engine->tick(now - running->lastSeconds);
+    running->lastSeconds = now;
+    draw();
+    if (!running->shown) {
+        running->shown = true;
+        reportFirstFrame();
+    }
+}
+
+}  // namespace
+
+bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
+    auto canvas = WebCanvas::open("#canvas");
+    if (!canvas) return false;
+    running = new Running{std::move(canvas), std::make_unique<Engine>()};
+    Engine& engine = *running->engine;
+    Screen::setSize(running->canvas->width(), running->canvas->height());
+    if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));
+    setUp(engine);
+    running->lastSeconds = emscripten_get_now() / 1000.0;
+    emscripten_set_main_loop(frame, 0, false);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// What the browser tests share: Debian's chromium through playwright-core,
+// the bundles served on 127.0.0.1, the page's log lines, and pixels of what
+// the page shows.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { serve } = require('../../web/serve.js');
+
+const tools = process.env.TRUCK_TOOLS || path.join(__dirname, '../../.cache/e2e-tools');
+const { chromium } = require(path.join(tools, 'node_modules/playwright-core'));
+
+// Flags that give headless Chromium WebGL on SwiftShader and sound without a gesture.
+const CHROMIUM_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required'];
+
+function chromiumOnPath() {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('chromium is not on PATH (scripts/setup installs it)');
+}
+
+function launch() {
+  return chromium.launch({ executablePath: chromiumOnPath(), headless: true, args: CHROMIUM_ARGS });
+}
+
+// Serves a bundle folder; resolves to { url, close }.
+async function serveBundle(dir) {
+  if (!fs.existsSync(path.join(dir, 'truck-game.wasm'))) throw new Error(`no bundle in ${dir}`);
+  const server = await serve(dir, 0);
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// A page whose console lines and errors are kept in page.lines / page.errors.
+async function openPage(context, url) {
+  const page = await context.newPage();
+  page.lines = [];
+  page.errors = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null,
+    { timeout: 20000 });
+  return page;
+}
+
+// Waits until a console line contains text; the line.
+async function waitForLine(page, text, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const line = page.lines.find((l) => l.includes(text));
+    if (line) return line;
+    if (Date.now() > end) throw new Error(`no console line with "${text}"; lines:\n${page.lines.join('\n')}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Takes a screenshot (saved under TRUCK_SCREENSHOTS as name.png) and returns
+// the colour at each point, given as fractions of the viewport from the top
+// left, and the number of distinct colours on a coarse grid.
+async function look(page, name, points = []) {
+  const png = await page.screenshot();
+  const dir = process.env.TRUCK_SCREENSHOTS;
+  if (dir) {
+    fs.mkdirSync(dir, { recursive: true });
+    fs.writeFileSync(path.join(dir, `${name}.png`), png);
+  }
+  return page.evaluate(async ({ b64, points }) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const { data } = ctx.getImageData(0, 0, c.width, c.height);
+    const at = (x, y) => {
+      const i = (Math.floor(y) * c.width + Math.floor(x)) * 4;
+      return [data[i], data[i + 1], data[i + 2]];
+    };
+    const colours = new Set();
+    for (let y = 0; y < c.height; y += 8) for (let x = 0; x < c.width; x += 8) colours.add(at(x, y).join(','));
+    return { colours: colours.size, samples: points.map(([fx, fy]) => at(fx * c.width, fy * c.height)) };
+  }, { b64: png.toString('base64'), points });
+}
+
+module.exports = { launch, serveBundle, openPage, waitForLine, look };

@@ -1,0 +1,103 @@
+#include "ProbeScene.h"
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace probe {
+namespace {
+
+using namespace engine;
+
+GameObject& block(const Block& b, GameObject& parent) {
+    GameObject& o = createUiObject(b.name, &parent);
+    RectTransform& r = *rectTransformOf(o);
+    r.setAnchorMin(b.anchorMin);
+    r.setAnchorMax(b.anchorMax);
+    r.setSizeDelta({0, 0});
+    o.addComponent<Image>().color = b.color;
+    return o;
+}
+
+Text& label(GameObject& parent, std::string text, int size) {
+    GameObject& o = createUiObject("Label", &parent);
+    RectTransform& r = *rectTransformOf(o);
+    r.setAnchorMin({0, 0});
+    r.setAnchorMax({1, 1});
+    r.setSizeDelta({0, 0});
+    Text& t = o.addComponent<Text>();
+    t.setText(std::move(text));
+    t.setFontSize(size);
+    t.setAlignment(TextAnchor::MiddleCenter);
+    t.color = {1, 1, 1, 1};
+    t.raycastTarget = false;
+    return t;
+}
+
+class ClickCounter final : public Component {
+public:
+    Ref<Text> caption;
+
+protected:
+    void start() override {
+        Log::info("probe: stored clicks " + std::to_string(Prefs::getInt(kClicksKey)));
+        getComponent<Button>()->onClick.subscribe(*this, [this] { count(); });
+    }
+
+private:
+    void count() {
+        const int clicks = Prefs::getInt(kClicksKey) + 1;
+        Prefs::setInt(kClicksKey, clicks);
+        Prefs::save();
+        if (Text* t = caption.get()) t->setText("Clicks " + std::to_string(clicks));
+        Log::info("probe: clicked " + std::to_string(clicks));
+    }
+};
+
+// Shows that every finger of the page reaches the engine.
+class FingerCounter final : public Component {
+protected:
+    void update() override {
+        int down = 0;
+        for (const Touch& t : Input::touches()) down += t.isDone() ? 0 : 1;
+        if (down == shown_) return;
+        shown_ = down;
+        Log::info("probe: fingers " + std::to_string(down));
+    }
+
+private:
+    int shown_ = 0;
+};
+
+void build(Scene&) {
+    GameObject& root = createUiObject("ProbeCanvas");
+    root.addComponent<CanvasScaler>().setMatchWidthOrHeight(0.5f);
+    root.addComponent<Canvas>();
+    root.addComponent<FingerCounter>();
+    for (const Block& b : kBlocks) block(b, root);
+    label(block(kEnglishPanel, root), "Truck Go", 96);
+    label(block(kChinesePanel, root), "卡车出发", 96);
+    GameObject& button = block(kButton, root);
+    button.addComponent<Button>();
+    auto& counter = button.addComponent<ClickCounter>();
+    Text& caption = label(button, "Clicks " + std::to_string(Prefs::getInt(kClicksKey)), 64);
+    caption.color = {0.1f, 0.1f, 0.1f, 1};
+    counter.caption = &caption;
+}
+
+}  // namespace
+
+void registerProbeScene(Engine& engine) { engine.scenes().registerScene(kSceneName, build); }
+
+}  // namespace probe

@@ -1,0 +1,71 @@
+// Browser tests of the web build: the game's bundle with the reference host,
+// and the probe bundle (tests/e2e/probe) for pixels, taps, fingers and the
+// store. Run by CTest in the web preset (node --test).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, serveBundle, openPage, waitForLine, look } = require('./browser.js');
+
+const VIEWPORT = { width: 960, height: 540 };
+
+// The probe's layout (tests/e2e/probe/ProbeScene.h), as fractions of the
+// viewport from the top left.
+const BUTTON_CENTRE = [0.5, 1 - (0.05 + 0.28) / 2];
+
+let browser;
+test.before(async () => { browser = await launch(); });
+test.after(async () => { await browser.close(); });
+
+async function withBundle(envName, use) {
+  const served = await serveBundle(process.env[envName]);
+  const context = await browser.newContext({ viewport: VIEWPORT, hasTouch: true });
+  try {
+    await use(context, served.url);
+  } finally {
+    await context.close();
+    served.close();
+  }
+}
+
+test('the probe page: a click and a touch tap reach the button, the count survives a reload', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await waitForLine(page, 'probe: stored clicks 0');
+    const x = BUTTON_CENTRE[0] * VIEWPORT.width, y = BUTTON_CENTRE[1] * VIEWPORT.height;
+
+    await page.mouse.click(x, y);
+    await waitForLine(page, 'probe: clicked 1');
+    await page.touchscreen.tap(x, y);
+    await waitForLine(page, 'probe: clicked 2');
+    // A tap beside the button reaches nothing.
+    await page.mouse.click(x, VIEWPORT.height * 0.5);
+    await page.waitForTimeout(200);
+    assert.ok(!page.lines.some((l) => l.includes('probe: clicked 3')));
+
+    await page.evaluate(() => Module.whenPersisted());
+    page.lines.length = 0;
+    await page.reload();
+    await waitForLine(page, 'probe: stored clicks 2', 20000);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+test('the probe page: every finger of a multi-touch reaches the engine', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    const cdp = await context.newCDPSession(page);
+    const points = [{ x: 100, y: 300, id: 1 }, { x: 700, y: 300, id: 2 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+    await waitForLine(page, 'probe: fingers 2');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitForLine(page, 'probe: fingers 0');
+  });
+});
+
+test('the game page loads and draws its first frame', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await look(page, 'web-game');
+    assert.deepEqual(page.errors, []);
+  });
+});
