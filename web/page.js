@@ -5,6 +5,9 @@
 (function () {
   'use strict';
 
+  // The program downloads (index.html preloads it) while the page sets itself up.
+  var wasmResponse = fetch('truck-game.wasm', { credentials: 'same-origin' });
+
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
   var fill = document.getElementById('loading-fill');
@@ -24,7 +27,7 @@
 
   // The program is compiled while it downloads; the bar follows the bytes.
   function instantiateWasm(imports, done) {
-    fetch('truck-game.wasm').then(function (response) {
+    wasmResponse.then(function (response) {
       var total = Number(response.headers.get('Content-Length')) || 0;
       var loaded = 0;
       var reader = response.body.getReader();
@@ -130,6 +133,9 @@
   window.addEventListener('keyup', forwardKey(false));
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
+  // Creating the WebGL context takes tens of milliseconds; done now, it
+  // overlaps the download, and the engine's request later gets this context.
+  canvas.getContext('webgl', { alpha: false, antialias: true });
 
   window.Module = {
     canvas: canvas,
@@ -140,6 +146,7 @@
       progress(1);
     },
     onFirstFrame: function () {
+      window.truckFirstFrameAt = performance.now();  // read by bench/web
       document.getElementById('loading').classList.add('done');
       fitCanvas();
     }

@@ -14,6 +14,9 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const char* selector) {
     attributes.alpha = false;  // the game covers the page
     attributes.antialias = true;
     attributes.majorVersion = 1;
+    // Enabling every extension costs ~40 ms on software GL; drawing code asks
+    // for the few it uses (emscripten_webgl_enable_extension).
+    attributes.enableExtensionsByDefault = false;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector, &attributes);
     if (context <= 0) {
         Log::error("WebGL: no context on " + std::string(selector));

@@ -55,6 +55,7 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));
     setUp(engine);
     running->lastSeconds = emscripten_get_now() / 1000.0;
+    frame();  // the first picture now, not an animation frame later
     emscripten_set_main_loop(frame, 0, false);
     return true;
 }
