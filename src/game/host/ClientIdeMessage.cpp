@@ -71,8 +71,10 @@ void ClientIdeMessage::listen() {
         {"SetAutoVideoAd", &ClientIdeMessage::SetAutoVideoAd},
         {"AdjustCanvasScalers", &ClientIdeMessage::AdjustCanvasScalers},
     };
-    for (auto [method, member] : withPayload)
-        onMessage(method, [this, member](const std::string& payload) { (this->*member)(payload); });
+    for (const auto& entry : withPayload) {
+        const Member member = entry.second;
+        onMessage(entry.first, [this, member](const std::string& payload) { (this->*member)(payload); });
+    }
     // These take no argument; whatever the host passes is ignored.
     using Bare = void (ClientIdeMessage::*)();
     const std::pair<const char*, Bare> bare[] = {
@@ -81,7 +83,10 @@ void ClientIdeMessage::listen() {
         {"OpenPrivacyPolicy", &ClientIdeMessage::OpenPrivacyPolicy},
         {"AgentVivoAd", &ClientIdeMessage::AgentVivoAd},
     };
-    for (auto [method, member] : bare) onMessage(method, [this, member](const std::string&) { (this->*member)(); });
+    for (const auto& entry : bare) {
+        const Bare member = entry.second;
+        onMessage(entry.first, [this, member](const std::string&) { (this->*member)(); });
+    }
 }
 
 void ClientIdeMessage::resetChannelFields() {
