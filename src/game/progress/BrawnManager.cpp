@@ -1,0 +1,97 @@
+#include "game/progress/BrawnManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "game/progress/ProcessInstance.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+void storeInt(std::string_view key, std::int32_t value) {
+    Prefs::setInt(key, value);
+    Prefs::save();
+}
+
+void storeFloat(std::string_view key, float value) {
+    Prefs::setFloat(key, value);
+    Prefs::save();
+}
+
+}  // namespace
+
+BrawnManager& BrawnManager::Instance() { return ProcessInstance<BrawnManager>::get(); }
+
+std::int32_t BrawnManager::Coins() {
+    if (coins == 0) coins = Prefs::getInt(CoinsPPName, 0);
+    return coins;
+}
+
+void BrawnManager::Coins(std::int32_t value) {
+    coins = value;
+    storeInt(CoinsPPName, value);
+}
+
+void BrawnManager::AddCoins(std::int32_t coinsNum) { Coins(Coins() + coinsNum); }
+void BrawnManager::DelCoins(std::int32_t coinsNum) { Coins(Coins() - coinsNum); }
+
+std::int32_t BrawnManager::Brawns() {
+    if (brawns == -1) brawns = Prefs::getInt(BrawnsPPName, 0);
+    return brawns;
+}
+
+void BrawnManager::Brawns(std::int32_t value) {
+    brawns = value;
+    storeInt(BrawnsPPName, value);
+}
+
+void BrawnManager::AddBrawns(std::int32_t brawnNum) { Brawns(Brawns() + brawnNum); }
+
+void BrawnManager::AddBrawnByTime(std::int32_t brawnNum) {
+    const std::int64_t after = std::int64_t{Brawns()} + brawnNum;
+    if (after > BrawnsMax) {
+        engine::Log::info("体力已达上限!");
+        return;
+    }
+    Brawns(static_cast<std::int32_t>(after));
+}
+
+std::string BrawnManager::GetBrawnsTime() {
+    if (getBrawnsTime.empty()) getBrawnsTime = Prefs::getString(BrawnsTimePPName);
+    return getBrawnsTime;
+}
+
+void BrawnManager::GetBrawnsTime(std::string value) {
+    Prefs::setString(BrawnsTimePPName, value);
+    Prefs::save();
+    getBrawnsTime = std::move(value);
+}
+
+void BrawnManager::restartRefillClock() { GetBrawnsTime(engine::Engine::current().clock().now().format()); }
+
+float BrawnManager::MusicValue() { return Prefs::getFloat(MusicPPName, 0.0f); }
+void BrawnManager::MusicValue(float value) { storeFloat(MusicPPName, value); }
+void BrawnManager::ChangeMusicValue(std::int32_t value) { MusicValue(MusicValue() + static_cast<float>(value)); }
+
+float BrawnManager::SoundValue() { return Prefs::getFloat(SoundPPName, 0.0f); }
+void BrawnManager::SoundValue(float value) { storeFloat(SoundPPName, value); }
+void BrawnManager::ChangeSoundValue(std::int32_t value) { SoundValue(SoundValue() + static_cast<float>(value)); }
+
+std::int32_t BrawnManager::Levels() {
+    if (levels == 1) {
+        if (Prefs::getInt(levelSaveName, 0) < 1) Prefs::setInt(levelSaveName, 1);
+        levels = Prefs::getInt(levelSaveName, 1);
+    }
+    return levels;
+}
+
+void BrawnManager::Levels(std::int32_t value) {
+    levels = value;
+    storeInt(levelSaveName, value);
+}
+
+void BrawnManager::NextLevel() { Levels(Levels() + 1); }
+
+}  // namespace game
