@@ -163,3 +163,24 @@ TEST(StringToBoolList, PiecesBetweenSplittersBecomeFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedChannelsTest : public host_test::HostTest {};
+
+TEST_F(ShippedChannelsTest, EveryExampleConfigurationIsServedWithoutErrors) {
+    std::size_t examples = 0;
+    for (const std::string& path : engine().assets().list("json")) {
+        if (path.rfind("channels/", 0) != 0) continue;
+        ++examples;
+        log.clear();
+        bool served = false;
+        ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[&](const ChannelObj&) { served = true; }});
+        send("callChannel", std::string(engine().assets().find(path)->data));
+        EXPECT_TRUE(served) << path;
+        EXPECT_EQ(log.count(LogLevel::Error), 0u) << path;
+    }
+    EXPECT_GT(examples, 0u);
+}
+
+}  // namespace
