@@ -23,10 +23,10 @@ using namespace game;
 namespace {
 
 constexpr std::string_view kMethods[] = {
-    "callMsg",     "callFail",      "callChannel",        "callRpkAdInfo", "callImgArr",         "callBool",
-    "callYSVal",   "callAbPath",    "abMask",             "callAcceptOperate", "callNaviteData", "callIconNaviteData",
-    "hideNavite",  "hideIconNavite", "IconSetActive",     "callSHowPP",    "OpenPrivacyPolicy",  "SetAutoVideoAd",
-    "AgentVivoAd", "AdjustCanvasScalers"};
+    "callMsg",        "callFail",           "callChannel",    "callRpkAdInfo",  "callImgArr",
+    "callBool",       "callYSVal",          "callAbPath",     "abMask",         "callAcceptOperate",
+    "callNaviteData", "callIconNaviteData", "hideNavite",     "hideIconNavite", "IconSetActive",
+    "callSHowPP",     "OpenPrivacyPolicy",  "SetAutoVideoAd", "AgentVivoAd",    "AdjustCanvasScalers"};
 constexpr std::size_t kMethodCount = sizeof(kMethods) / sizeof(kMethods[0]);
 
 void check(bool promise) {
@@ -51,9 +51,8 @@ struct Game {
         if (!r.Action) ClientIdeSystem::Control(ClientIde::Video, "fuzz", FlagAnswer{[](bool) {}});
         if (r.ActionBool.empty()) ClientIdeSystem::Control(ClientIde::hasShortcut, FlagAnswer{[](bool) {}});
         if (r.ActionCh.empty())
-            ClientIdeSystem::Control(ClientIde::ChannelInfo, ChannelAnswer{[](const ChannelObj& c) {
-                                         check(c.entranceArr != nullptr);
-                                     }});
+            ClientIdeSystem::Control(ClientIde::ChannelInfo,
+                                     ChannelAnswer{[](const ChannelObj& c) { check(c.entranceArr != nullptr); }});
         if (r.ActionIMG.empty())
             ClientIdeSystem::Control(ClientIde::Img, 1, PictureAnswer{[](PicturePtr p) {
                                          if (!p) return;
@@ -63,7 +62,8 @@ struct Game {
                                      }});
         if (r.ActionRpkAd.empty()) ClientIdeSystem::Control("getAdInfo", AdParamAnswer{[](const RpkADInfo&) {}});
         if (!r.ActionString) ClientIdeSystem::Control(ClientIde::YsclVal, TextAnswer{[](const std::string&) {}});
-        if (!r.ActionAb) ClientIdeSystem::Control(ClientIde::ABPath, PathsAnswer{[](const std::vector<std::string>&) {}});
+        if (!r.ActionAb)
+            ClientIdeSystem::Control(ClientIde::ABPath, PathsAnswer{[](const std::vector<std::string>&) {}});
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -24,9 +24,9 @@ bool Simulator::answerRule(std::string_view arguments) {
     const std::string_view value = space == std::string_view::npos ? std::string_view{} : arguments.substr(space + 1);
     const bool off = value == "off";
     if (kind == "video" && (off || value == "ok" || value == "fail")) {
-        ScriptedAnswers::video(*host_, off ? std::nullopt
-                                           : std::optional(value == "ok" ? ScriptedAnswers::Video::Ok
-                                                                         : ScriptedAnswers::Video::Fail));
+        ScriptedAnswers::video(
+            *host_, off ? std::nullopt
+                        : std::optional(value == "ok" ? ScriptedAnswers::Video::Ok : ScriptedAnswers::Video::Fail));
     } else if (kind == "channel") {
         ScriptedAnswers::channel(*host_, off ? std::nullopt : std::optional<std::string>(value));
     } else if (kind == "image" && (off || value == "none")) {
@@ -36,8 +36,10 @@ bool Simulator::answerRule(std::string_view arguments) {
     } else if (kind == "privacy") {
         ScriptedAnswers::privacy(*host_, off ? std::nullopt : std::optional<std::string>(value));
     } else {
-        return fail("answer takes video ok|fail|off, channel JSON|off, image none|off, bool true|false|off or "
-                    "privacy TEXT|off: " + std::string(arguments));
+        return fail(
+            "answer takes video ok|fail|off, channel JSON|off, image none|off, bool true|false|off or "
+            "privacy TEXT|off: " +
+            std::string(arguments));
     }
     return true;
 }

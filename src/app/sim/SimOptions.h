@@ -11,7 +11,7 @@ namespace sim {
 
 // truck-sim [--data DIR] [--lang zh|en] [--seed N] [--now "YYYY-MM-DD HH:MM:SS"] [--screen WxH] [SCRIPT]
 struct SimOptions {
-    std::filesystem::path dataFolder;  // empty: a fresh temporary folder
+    std::filesystem::path dataFolder;     // empty: a fresh temporary folder
     std::optional<std::string> language;  // a language tag for the game; empty: the machine's
     std::uint32_t seed = 5489u;
     std::optional<engine::DateTime> now;  // empty: the machine's local time

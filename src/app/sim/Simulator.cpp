@@ -51,10 +51,11 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
         [this](engine::Scene& scene, engine::LoadSceneMode) { print_("scene> " + scene.name()); });
 
     commands_ = {
-        {"now", &Simulator::now},         {"run", &Simulator::run},       {"frames", &Simulator::frames},
-        {"host", &Simulator::host},       {"answer", &Simulator::answerRule}, {"scene", &Simulator::scene},
-        {"panels", &Simulator::panels},   {"prefs", &Simulator::prefs},   {"save", &Simulator::save},
-        {"timescale", &Simulator::timescale},
+        {"now", &Simulator::now},           {"run", &Simulator::run},
+        {"frames", &Simulator::frames},     {"host", &Simulator::host},
+        {"answer", &Simulator::answerRule}, {"scene", &Simulator::scene},
+        {"panels", &Simulator::panels},     {"prefs", &Simulator::prefs},
+        {"save", &Simulator::save},         {"timescale", &Simulator::timescale},
     };
 
     engine_->scenes().loadScene(0);

@@ -9,8 +9,7 @@ HostBinding::~HostBinding() = default;
 
 void HostBinding::call(std::string_view method, std::string_view argument) {
     const std::string name(method);
-    if (!backend_->call(name, std::string(argument)))
-        throw HostError("the host offers no method \"" + name + "\"");
+    if (!backend_->call(name, std::string(argument))) throw HostError("the host offers no method \"" + name + "\"");
 }
 
 void HostBinding::receive(std::string object, std::string method, std::string payload) {

@@ -56,13 +56,16 @@ void AdShow::AdAlert(std::string_view chinese, std::string_view english) {
 }
 
 void AdShow::AdQuitFrom(Callback action, Callback exitAction) {
-    ClientIdeSystem::Control(ClientIde::ChannelInfo,
-                             ChannelAnswer{[action = std::move(action), exitAction = std::move(exitAction)](
-                                               const ChannelObj& channel) { run(channel.showExit ? action : exitAction); }});
+    ClientIdeSystem::Control(
+        ClientIde::ChannelInfo,
+        ChannelAnswer{[action = std::move(action), exitAction = std::move(exitAction)](const ChannelObj& channel) {
+            run(channel.showExit ? action : exitAction);
+        }});
 }
 
 void AdShow::AdIsOppo(Callback action) {
-    ClientIdeSystem::Control(ClientIde::ChannelInfo, ChannelAnswer{[action = std::move(action)](const ChannelObj& channel) {
+    ClientIdeSystem::Control(ClientIde::ChannelInfo,
+                             ChannelAnswer{[action = std::move(action)](const ChannelObj& channel) {
                                  Log::info(std::string(identifierOf(channel.initChannel)));
                                  if (channel.initChannel == Channel::oppo) run(action);
                              }});

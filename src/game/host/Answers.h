@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <deque>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -21,8 +22,8 @@ class Answer {
 public:
     Answer() = default;
     template <class F>
-        requires std::invocable<F&, T> && (!std::same_as<std::remove_cvref_t<F>, Answer>)
-    explicit Answer(F f) : fn_(std::move(f)) {}
+    requires std::invocable<F&, T> &&(!std::same_as<std::remove_cvref_t<F>, Answer>)explicit Answer(F f)
+        : fn_(std::move(f)) {}
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
     void operator()(T value) const {
@@ -39,5 +40,21 @@ using PathsAnswer = Answer<const std::vector<std::string>&>;
 using PictureAnswer = Answer<PicturePtr>;  // null: no picture
 using ChannelAnswer = Answer<const ChannelObj&>;
 using AdParamAnswer = Answer<const RpkADInfo&>;
+
+// Callbacks leave their slot before they run, so one that asks the host
+// again finds the slot free for its new request.
+template <class A>
+A takeAnswer(A& slot) {
+    A answer = std::move(slot);
+    slot = {};
+    return answer;
+}
+
+template <class A>
+A takeOldest(std::deque<A>& queue) {
+    A answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
 
 }  // namespace game

@@ -7,9 +7,33 @@ namespace game {
 
 // The distribution channel the host reports.
 enum class Channel : std::int32_t {
-    Null, vivo, huawei, huawei_o, huawei_blank, test, xiaomi, oppo, honor, honor_o, douyin, douyin_rpk,
-    vivo_rpk, vivo_o_rpk, oppo_rpk, oppo_o_rpk, xiaomi_rpk, xiaomi_o_rpk, huawei_rpk, huawei_o_rpk, honor_rpk,
-    honor_o_rpk, google, g233, wx, ohmo, other
+    Null,
+    vivo,
+    huawei,
+    huawei_o,
+    huawei_blank,
+    test,
+    xiaomi,
+    oppo,
+    honor,
+    honor_o,
+    douyin,
+    douyin_rpk,
+    vivo_rpk,
+    vivo_o_rpk,
+    oppo_rpk,
+    oppo_o_rpk,
+    xiaomi_rpk,
+    xiaomi_o_rpk,
+    huawei_rpk,
+    huawei_o_rpk,
+    honor_rpk,
+    honor_o_rpk,
+    google,
+    g233,
+    wx,
+    ohmo,
+    other
 };
 
 // Null is the last value: the platform before the host has said anything.

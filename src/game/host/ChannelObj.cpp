@@ -5,8 +5,8 @@
 namespace game {
 
 ChannelObj::ChannelObj(Channel initChannel, Platform platform, Flags entranceArr, bool moreGames, bool ysclBtn,
-                       bool showMail, bool showAdIcon, bool showLogout, bool showExit, bool showSideCard,
-                       int safeSize, int AGE, std::string mail, std::string SCIauthor, std::string SCInumber)
+                       bool showMail, bool showAdIcon, bool showLogout, bool showExit, bool showSideCard, int safeSize,
+                       int AGE, std::string mail, std::string SCIauthor, std::string SCInumber)
     : initChannel(initChannel),
       mail(std::move(mail)),
       moreGames(moreGames),

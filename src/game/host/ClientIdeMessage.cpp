@@ -99,39 +99,30 @@ void ClientIdeMessage::resetChannelFields() {
     safeSize = 0;
 }
 
+void ClientIdeMessage::logDropped(const char* method) {
+    Log::error(std::string(method) + ": 没有等待中的回调, 消息已丢弃");
+}
+
 void ClientIdeMessage::callMsg(const std::string& payload) {
     Log::info("接收成功");
     // An empty text is no success: the video answer keeps waiting.
     if (payload.empty() || !Action) return;
-    FlagAnswer answer = std::move(Action);
-    Action = {};
-    answer(true);
+    takeAnswer(Action)(true);
 }
 
 void ClientIdeMessage::callFail(const std::string& payload) {
     Log::info("err：" + payload);
-    if (!Action) return;
-    FlagAnswer answer = std::move(Action);
-    Action = {};
-    answer(false);
+    if (Action) takeAnswer(Action)(false);
 }
 
 void ClientIdeMessage::callBool(const std::string& payload) {
-    if (ActionBool.empty()) {
-        Log::error("callBool: 没有等待中的回调, 消息已丢弃");
-        return;
-    }
-    FlagAnswer answer = std::move(ActionBool.front());
-    ActionBool.pop_front();
-    answer(payload == "true");
+    if (nobodyWaits(ActionBool, "callBool")) return;
+    takeOldest(ActionBool)(payload == "true");
 }
 
 void ClientIdeMessage::callYSVal(const std::string& payload) {
     if (payload.empty()) Log::info("没有接收到参数");
-    if (!ActionString) return;
-    TextAnswer answer = std::move(ActionString);
-    ActionString = {};
-    answer(payload);
+    if (ActionString) takeAnswer(ActionString)(payload);
 }
 
 void ClientIdeMessage::callAbPath(const std::string& payload) {
@@ -142,9 +133,7 @@ void ClientIdeMessage::callAbPath(const std::string& payload) {
         Log::error("callAbPath: 参数必须是字符串的JSON数组, 消息已丢弃");
         return;
     }
-    PathsAnswer answer = std::move(ActionAb);
-    ActionAb = {};
-    answer(paths);
+    takeAnswer(ActionAb)(paths);
 }
 
 void ClientIdeMessage::callRpkAdInfo(const std::string& payload) {
@@ -158,13 +147,8 @@ void ClientIdeMessage::callRpkAdInfo(const std::string& payload) {
         Log::error("callRpkAdInfo: " + error + ", 消息已丢弃");
         return;
     }
-    if (ActionRpkAd.empty()) {
-        Log::error("callRpkAdInfo: 没有等待中的回调, 消息已丢弃");
-        return;
-    }
-    AdParamAnswer answer = std::move(ActionRpkAd.front());
-    ActionRpkAd.pop_front();
-    answer(*info);
+    if (nobodyWaits(ActionRpkAd, "callRpkAdInfo")) return;
+    takeOldest(ActionRpkAd)(*info);
 }
 
 }  // namespace game

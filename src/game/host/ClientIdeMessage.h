@@ -98,6 +98,14 @@ protected:
     void start() override;
 
 private:
+    // Logs the answer as dropped when its queue is empty.
+    template <class A>
+    static bool nobodyWaits(const std::deque<A>& queue, const char* method) {
+        if (!queue.empty()) return false;
+        logDropped(method);
+        return true;
+    }
+    static void logDropped(const char* method);
     void listen();
     void resetChannelFields();
     void deliverChannel(KOperateFunction* operation);

@@ -115,13 +115,10 @@ bool ClientIdeMessage::applyChannelPayload(const std::string& payload, KOperateF
 
 void ClientIdeMessage::deliverChannel(KOperateFunction* operation) {
     if (ActionCh.empty()) return;
-    ChannelObj channel(initChannel, platform,
-                       operation ? operation->entranceArr : std::make_shared<std::vector<bool>>(), moreGames,
-                       ysclBtn, showMail, showAdIcon, showLogout, showExit, showSideCard, safeSize, AGE, mail,
-                       SCIauthor, SCInumber);
-    ChannelAnswer answer = std::move(ActionCh.front());
-    ActionCh.pop_front();
-    answer(channel);
+    ChannelObj channel(
+        initChannel, platform, operation ? operation->entranceArr : std::make_shared<std::vector<bool>>(), moreGames,
+        ysclBtn, showMail, showAdIcon, showLogout, showExit, showSideCard, safeSize, AGE, mail, SCIauthor, SCInumber);
+    takeOldest(ActionCh)(channel);
 }
 
 std::vector<bool> ClientIdeMessage::StringToBoolList(std::string_view input, char splitter) {

@@ -90,9 +90,7 @@ void ClientIdeMessage::hideIconNavite() {
 
 void ClientIdeMessage::OpenPrivacyPolicy() { engine::SceneManager::loadScene("KPrivacyPolicy"); }
 
-void ClientIdeMessage::KPPDetailsShow() {
-    createUnder(gameObject(), "Prefabs/DPrivacyPolicy", "没有添加隐私政策UI!");
-}
+void ClientIdeMessage::KPPDetailsShow() { createUnder(gameObject(), "Prefabs/DPrivacyPolicy", "没有添加隐私政策UI!"); }
 
 void ClientIdeMessage::KOperateDynmically() {
     createUnder(gameObject(), "Prefabs/KOperate", "Failed to load prefab from Resources!");

@@ -79,13 +79,8 @@ void ClientIdeMessage::callImgArr(const std::string& payload) {
         }
         picture = defaults[static_cast<std::size_t>(*number - 1)];
     }
-    if (ActionIMG.empty()) {
-        Log::error("callImgArr: 没有等待中的回调, 消息已丢弃");
-        return;
-    }
-    PictureAnswer answer = std::move(ActionIMG.front());
-    ActionIMG.pop_front();
-    answer(picture);
+    if (nobodyWaits(ActionIMG, "callImgArr")) return;
+    takeOldest(ActionIMG)(picture);
     if (useDefault) Log::info("没有自定义图片使用默认参数");
 }
 

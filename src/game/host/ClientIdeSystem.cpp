@@ -25,10 +25,15 @@ constexpr std::string_view kPicture = "fbff11";
 
 // Every path that leaves an answer needs the receiver; without it the
 // request is given up before the host hears of it.
-ClientIdeMessage* receiverFor(std::string_view name) {
+template <class F>
+bool leave(std::string_view name, F&& store) {
     ClientIdeMessage* receiver = ClientIdeMessage::Instance.get();
-    if (!receiver) Log::error("没有ClientIdeMessage实例, 请求已放弃: " + std::string(name));
-    return receiver;
+    if (!receiver) {
+        Log::error("没有ClientIdeMessage实例, 请求已放弃: " + std::string(name));
+        return false;
+    }
+    store(*receiver);
+    return true;
 }
 
 bool isShortcutName(std::string_view name) {
@@ -118,71 +123,50 @@ void ClientIdeSystem::Control(int code) { IS_AUDIO_CLIENT(code, "", true, 0, 0);
 void ClientIdeSystem::IS_HOST_CLIENT(std::string_view name, std::string_view parameter, FlagAnswer answer) {
     logCell(kBlue, name, parameter);
     // Only a video waits for its flag; the answer of any other name is dropped.
-    if (name == ClientIde::Video || name == ClientIde::TestVideo) {
-        ClientIdeMessage* receiver = receiverFor(name);
-        if (!receiver) return;
-        receiver->Action = std::move(answer);
-    }
+    const bool video = name == ClientIde::Video || name == ClientIde::TestVideo;
+    if (video && !leave(name, [&](ClientIdeMessage& r) { r.Action = std::move(answer); })) return;
     ClientCell(name, parameter);
 }
 
 void ClientIdeSystem::IS_HOST_C_CLIENT(std::string_view name, std::string_view parameter, FlagAnswer answer) {
     logCell(kYellow, name, parameter);
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionBool.push_back(std::move(answer));
-    ClientCell(name, parameter);
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionBool.push_back(std::move(answer)); }))
+        ClientCell(name, parameter);
 }
 
-void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(std::string_view name, std::string_view parameter,
-                                             ChannelAnswer answer) {
+void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(std::string_view name, std::string_view parameter, ChannelAnswer answer) {
     logCell(kYellow, name, parameter);
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionCh.push_back(std::move(answer));
-    ClientCell(name, parameter);
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionCh.push_back(std::move(answer)); })) ClientCell(name, parameter);
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_IMG(std::string_view name, std::string_view parameter, PictureAnswer answer) {
     logCell(kPicture, name, parameter);
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionIMG.push_back(std::move(answer));
-    ClientCell(name, parameter);
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionIMG.push_back(std::move(answer)); }))
+        ClientCell(name, parameter);
 }
 
 void ClientIdeSystem::IS_HOST_RPK_AD(std::string_view name, AdParamAnswer answer) {
     Log::info("<color=#fbff00> ============== Cell: 请求AD参数 ============ </color>");
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionRpkAd.push_back(std::move(answer));
-    ClientCell(name, "");
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionRpkAd.push_back(std::move(answer)); })) ClientCell(name, "");
 }
 
 void ClientIdeSystem::Is_HOST_RPK_YSVAL(std::string_view name, TextAnswer answer) {
     logCell(kYellow, name, "隐私政策内容");
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionString = std::move(answer);
-    ClientCell(name, "");
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionString = std::move(answer); })) ClientCell(name, "");
 }
 
 void ClientIdeSystem::IS_HOST_AB_PATH(std::string_view name, std::string_view parameter, PathsAnswer answer) {
     logCell(kYellow, name, parameter);
-    ClientIdeMessage* receiver = receiverFor(name);
-    if (!receiver) return;
-    receiver->ActionAb = std::move(answer);
-    ClientCell(name, parameter);
+    if (leave(name, [&](ClientIdeMessage& r) { r.ActionAb = std::move(answer); })) ClientCell(name, parameter);
 }
 
-void ClientIdeSystem::IS_AUDIO_CLIENT(int code, std::string_view resource, bool open, float openTime,
-                                      float duration) {
+void ClientIdeSystem::IS_AUDIO_CLIENT(int code, std::string_view resource, bool open, float openTime, float duration) {
     if (code < 0 || code >= static_cast<int>(kAudioMethods.size())) {
         Log::error("未知的音频指令: " + std::to_string(code));
         return;
     }
-    const std::string parameter = std::string(resource) + "_" + (open ? "true" : "false") + "_" + decimal(openTime) +
-                                  "_" + decimal(duration);
+    const std::string parameter =
+        std::string(resource) + "_" + (open ? "true" : "false") + "_" + decimal(openTime) + "_" + decimal(duration);
     ClientCell(kAudioMethods[static_cast<std::size_t>(code)], parameter);
 }
 

@@ -17,7 +17,9 @@ class JsonFields;
 // A record read from host JSON declares its fields once:
 //   static void readFields(JsonFields& f, R& r) { f.field("code", r.code)...; }
 template <class R>
-concept JsonRecord = requires(JsonFields& f, R& r) { R::readFields(f, r); };
+concept JsonRecord = requires(JsonFields& f, R& r) {
+    R::readFields(f, r);
+};
 
 // Strict conversions of one JSON value: false when its type does not fit.
 bool readJson(const Json& v, bool& out);

@@ -57,7 +57,8 @@ TEST_F(AdShowTest, AlertsAndTranslationsFollowTheLanguage) {
     AdShow::AdAlert(zh, en);
     LanguageManager::setLanguage(Language::Chinese);
     AdShow::AdAlert(zh, en);
-    EXPECT_EQ(hostCalls(), (std::vector<std::string>{std::string("ADShowAlert ") + en, std::string("ADShowAlert ") + zh}));
+    EXPECT_EQ(hostCalls(),
+              (std::vector<std::string>{std::string("ADShowAlert ") + en, std::string("ADShowAlert ") + zh}));
     EXPECT_EQ(AdShow::AdFanYi("是", "yes"), "是");
     LanguageManager::setLanguage(Language::English);
     EXPECT_EQ(AdShow::AdFanYi("是", "yes"), "yes");
@@ -65,9 +66,7 @@ TEST_F(AdShowTest, AlertsAndTranslationsFollowTheLanguage) {
 
 TEST_F(AdShowTest, QuitAsksTheChannelWhetherToShowTheGamesOwnExitDialog) {
     std::vector<std::string> ran;
-    auto ask = [&] {
-        AdShow::AdQuitFrom([&] { ran.push_back("dialog"); }, [&] { ran.push_back("quit"); });
-    };
+    auto ask = [&] { AdShow::AdQuitFrom([&] { ran.push_back("dialog"); }, [&] { ran.push_back("quit"); }); };
     ask();
     send("callChannel", R"({"channelName": "vivo"})");
     ask();

@@ -52,7 +52,9 @@ TEST_F(ClientIdeMessageTest, ASecondReceiverDestroysItselfAndAnswersStillReachTh
 
 TEST_F(ClientIdeMessageTest, VideoAnswers) {
     std::vector<bool> results;
-    auto request = [&] { ClientIdeSystem::Control("ADShowVideo", "buy", FlagAnswer{[&](bool ok) { results.push_back(ok); }}); };
+    auto request = [&] {
+        ClientIdeSystem::Control("ADShowVideo", "buy", FlagAnswer{[&](bool ok) { results.push_back(ok); }});
+    };
     request();
     send("callMsg", "");  // no success: still waiting
     EXPECT_TRUE(results.empty());

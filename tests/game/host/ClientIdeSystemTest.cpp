@@ -54,10 +54,10 @@ TEST_F(ClientIdeSystemTest, EveryOverloadCallsItsHostMethodAndLeavesItsAnswerInI
          blue("TestADInterstitial", ""), ""},
         {"name, parameter", [] { ClientIdeSystem::Control("ADShowNative", "101"); }, "ADShowNative 101",
          blue("ADShowNative", "101"), ""},
-        {"name, parameter, test", [] { ClientIdeSystem::Control("ADShowNative", "101", true); },
-         "TestADShowNative 101", blue("TestADShowNative", "101"), ""},
-        {"name, parameter, no test", [] { ClientIdeSystem::Control("ADShowNative", "103", false); },
-         "ADShowNative 103", blue("ADShowNative", "103"), ""},
+        {"name, parameter, test", [] { ClientIdeSystem::Control("ADShowNative", "101", true); }, "TestADShowNative 101",
+         blue("TestADShowNative", "101"), ""},
+        {"name, parameter, no test", [] { ClientIdeSystem::Control("ADShowNative", "103", false); }, "ADShowNative 103",
+         blue("ADShowNative", "103"), ""},
         {"name, integer", [] { ClientIdeSystem::Control("onReqOperate", 3); }, "onReqOperate 3",
          blue("onReqOperate", "3"), ""},
         {"video, test, flag", [&] { ClientIdeSystem::Control("ADShowVideo", "Coins", true, flag); },
@@ -79,9 +79,9 @@ TEST_F(ClientIdeSystemTest, EveryOverloadCallsItsHostMethodAndLeavesItsAnswerInI
         {"picture, integer", [] { ClientIdeSystem::Control("CustomizeImg", 2, PictureAnswer{[](PicturePtr) {}}); },
          "CustomizeImg 2", "<color=#fbff11> ============== Cell: CustomizeImg , parame: 2 ============ </color>",
          "ActionIMG"},
-        {"picture, parameter",
-         [] { ClientIdeSystem::Control("CustomizeImg", "3", PictureAnswer{[](PicturePtr) {}}); }, "CustomizeImg 3",
-         "<color=#fbff11> ============== Cell: CustomizeImg , parame: 3 ============ </color>", "ActionIMG"},
+        {"picture, parameter", [] { ClientIdeSystem::Control("CustomizeImg", "3", PictureAnswer{[](PicturePtr) {}}); },
+         "CustomizeImg 3", "<color=#fbff11> ============== Cell: CustomizeImg , parame: 3 ============ </color>",
+         "ActionIMG"},
         {"channel", [] { ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[](const ChannelObj&) {}}); },
          "onChannelInfo ", yellow("onChannelInfo", ""), "ActionCh"},
         {"channel, parameter",
@@ -142,8 +142,10 @@ TEST_F(ClientIdeSystemTest, AudioCodeOutsideTheTableSendsNothing) {
 
 TEST_F(ClientIdeSystemTest, SingleSlotsKeepOnlyTheLatestCallback) {
     std::vector<std::string> answered;
-    ClientIdeSystem::Control("YinSiZhengCeVal", TextAnswer{[&](const std::string& t) { answered.push_back("1:" + t); }});
-    ClientIdeSystem::Control("YinSiZhengCeVal", TextAnswer{[&](const std::string& t) { answered.push_back("2:" + t); }});
+    ClientIdeSystem::Control("YinSiZhengCeVal",
+                             TextAnswer{[&](const std::string& t) { answered.push_back("1:" + t); }});
+    ClientIdeSystem::Control("YinSiZhengCeVal",
+                             TextAnswer{[&](const std::string& t) { answered.push_back("2:" + t); }});
     ClientIdeSystem::Control("ADShowVideo", "a", FlagAnswer{[&](bool) { answered.push_back("video a"); }});
     ClientIdeSystem::Control("ADShowVideo", "b", FlagAnswer{[&](bool) { answered.push_back("video b"); }});
     send("callYSVal", "text");

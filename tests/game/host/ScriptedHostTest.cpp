@@ -18,10 +18,13 @@ TEST_F(ScriptedHostTest, AnswersArriveTheNextFrameThroughTheReceiver) {
     ScriptedAnswers::shortcut(*host, true);
     ScriptedAnswers::privacy(*host, "policy text");
     std::vector<std::string> got;
-    ClientIdeSystem::Control("ADShowVideo", "x", true, FlagAnswer{[&](bool ok) { got.push_back(ok ? "video ok" : "video failed"); }});
+    ClientIdeSystem::Control("ADShowVideo", "x", true,
+                             FlagAnswer{[&](bool ok) { got.push_back(ok ? "video ok" : "video failed"); }});
     ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[&](const ChannelObj&) { got.push_back("channel"); }});
-    ClientIdeSystem::Control("CustomizeImg", 1, PictureAnswer{[&](PicturePtr p) { got.push_back(p ? "picture" : "none"); }});
-    ClientIdeSystem::Control("onHasShortcutInstalled", FlagAnswer{[&](bool b) { got.push_back(b ? "installed" : "not"); }});
+    ClientIdeSystem::Control("CustomizeImg", 1,
+                             PictureAnswer{[&](PicturePtr p) { got.push_back(p ? "picture" : "none"); }});
+    ClientIdeSystem::Control("onHasShortcutInstalled",
+                             FlagAnswer{[&](bool b) { got.push_back(b ? "installed" : "not"); }});
     ClientIdeSystem::Control("YinSiZhengCeVal", TextAnswer{[&](const std::string& t) { got.push_back(t); }});
     EXPECT_TRUE(got.empty());
     frames(1);

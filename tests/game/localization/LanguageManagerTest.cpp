@@ -14,11 +14,11 @@ TEST(LanguageChoice, EveryChineseTagGivesChineseEverythingElseEnglish) {
         const char* tag;
         Language language;
     } cases[] = {
-        {"zh", Language::Chinese},          {"zh-CN", Language::Chinese},      {"zh-TW", Language::Chinese},
-        {"zh-HK", Language::Chinese},       {"zh-Hant-TW", Language::Chinese}, {"zh_CN.UTF-8", Language::Chinese},
-        {"ZH-cn", Language::Chinese},       {"zh@pinyin", Language::Chinese},  {"ja-JP", Language::English},
-        {"en-US", Language::English},       {"en_US.UTF-8", Language::English}, {"C", Language::English},
-        {"", Language::English},            {"zhx", Language::English},        {"z", Language::English},
+        {"zh", Language::Chinese},    {"zh-CN", Language::Chinese},       {"zh-TW", Language::Chinese},
+        {"zh-HK", Language::Chinese}, {"zh-Hant-TW", Language::Chinese},  {"zh_CN.UTF-8", Language::Chinese},
+        {"ZH-cn", Language::Chinese}, {"zh@pinyin", Language::Chinese},   {"ja-JP", Language::English},
+        {"en-US", Language::English}, {"en_US.UTF-8", Language::English}, {"C", Language::English},
+        {"", Language::English},      {"zhx", Language::English},         {"z", Language::English},
     };
     for (auto& c : cases) EXPECT_EQ(LanguageManager::languageOf(c.tag), c.language) << c.tag;
 }
@@ -33,9 +33,8 @@ TEST_F(LanguageManagerTest, TheFirstManagerTakesChargeAndSurvivesLaterOnesDestro
     EXPECT_TRUE(LanguageManager::isLoad());
     EXPECT_EQ(LanguageManager::mLanguage(), Language::Chinese);
 
-    engine().scenes().registerScene("Next", [](engine::Scene&) {
-        engine::GameObject::create("LanguageManager").addComponent<LanguageManager>();
-    });
+    engine().scenes().registerScene(
+        "Next", [](engine::Scene&) { engine::GameObject::create("LanguageManager").addComponent<LanguageManager>(); });
     log.clear();
     engine::SceneManager::loadScene("Next");
     frames(2);
