@@ -56,18 +56,24 @@ void Engine::tick(double realSeconds) {
 
     scenes_.applyPending();
     messages_.dispatch();
-    for (auto& s : services_) s.second->onInput();
+    forEachService(&EngineService::onInput);
     runStarts();
     runFixedSteps();
     runStarts();
     runUpdates(false);
     timers_.run(time_.time);
     routines_.run();
-    for (auto& s : services_) s.second->onAfterRoutines();
+    forEachService(&EngineService::onAfterRoutines);
     runUpdates(true);
     flushDestroyed();
     compactBehaviours();
-    for (auto& s : services_) s.second->onRender();
+    forEachService(&EngineService::onRender);
+}
+
+void Engine::forEachService(void (EngineService::*hook)()) {
+    // By index: a hook may create a service (the first tween made by a click
+    // creates the tween system), which grows the list.
+    for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].second.*hook)();
 }
 
 void Engine::runStarts() {
@@ -91,7 +97,7 @@ void Engine::runFixedSteps() {
             Component* c = behaviours_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) runGuarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
-        for (auto& s : services_) s.second->onFixedStep();
+        forEachService(&EngineService::onFixedStep);
     }
     time_.inFixedStep = false;
 }

@@ -80,6 +80,7 @@ public:
 
 private:
     friend class Lifecycle;
+    void forEachService(void (EngineService::*hook)());
     void runStarts();
     void runFixedSteps();
     void runUpdates(bool late);
