@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "SimText.h"
+#include "game/host/Decimal.h"
 #include "Simulator.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -18,7 +19,7 @@ bool Simulator::prefs(std::string_view) {
     for (auto& [key, value] : engine_->prefs().entries()) {
         std::string text;
         if (auto* i = std::get_if<std::int32_t>(&value)) text = std::to_string(*i);
-        else if (auto* f = std::get_if<float>(&value)) text = shortest(*f);
+        else if (auto* f = std::get_if<float>(&value)) text = game::shortestDecimal(*f);
         else text = std::get<std::string>(value);
         answer(key + "=" + text);
     }

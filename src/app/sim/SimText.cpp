@@ -1,6 +1,5 @@
 #include "SimText.h"
 
-#include <array>
 #include <cmath>
 
 namespace sim {
@@ -20,12 +19,6 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text) {
     auto h = parseInteger<int>(text.substr(x + 1));
     if (!w || !h || *w < 1 || *h < 1) return std::nullopt;
     return std::make_pair(*w, *h);
-}
-
-std::string shortest(float value) {
-    std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 std::string oneLine(std::string_view text) {

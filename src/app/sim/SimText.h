@@ -18,8 +18,6 @@ std::optional<T> parseInteger(std::string_view text) {
 
 std::optional<double> parseSeconds(std::string_view text);            // finite, not negative
 std::optional<std::pair<int, int>> parseSize(std::string_view text);  // "WxH", both at least 1
-// The shortest text that reads back as the same float ("1", "0.01").
-std::string shortest(float value);
 // One event, one line: line breaks inside a text are written as \n.
 std::string oneLine(std::string_view text);
 

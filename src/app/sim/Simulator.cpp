@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "SimText.h"
+#include "game/host/Decimal.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/platform/HostBinding.h"
 #include "engine/platform/Platform.h"
@@ -124,7 +125,7 @@ bool Simulator::scene(std::string_view) {
 }
 
 bool Simulator::timescale(std::string_view) {
-    answer(shortest(engine_->time().timeScale));
+    answer(game::shortestDecimal(engine_->time().timeScale));
     return true;
 }
 

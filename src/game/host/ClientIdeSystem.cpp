@@ -1,13 +1,13 @@
 #include "game/host/ClientIdeSystem.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HostBinding.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeMessage.h"
+#include "game/host/Decimal.h"
 
 namespace game {
 namespace {
@@ -38,13 +38,6 @@ bool leave(std::string_view name, F&& store) {
 
 bool isShortcutName(std::string_view name) {
     return name == ClientIde::hasShortcut || name == ClientIde::installShortcut || name == ClientIde::isShortcut;
-}
-
-std::string decimal(float value) {
-    // The shortest text that reads back; zero is "0".
-    std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 // Codes 3 and 4 are SetMusic and SetSound in ClientIde, but the hosts know
@@ -165,8 +158,8 @@ void ClientIdeSystem::IS_AUDIO_CLIENT(int code, std::string_view resource, bool 
         Log::error("未知的音频指令: " + std::to_string(code));
         return;
     }
-    const std::string parameter =
-        std::string(resource) + "_" + (open ? "true" : "false") + "_" + decimal(openTime) + "_" + decimal(duration);
+    const std::string parameter = std::string(resource) + "_" + (open ? "true" : "false") + "_" +
+                                  shortestDecimal(openTime) + "_" + shortestDecimal(duration);
     ClientCell(kAudioMethods[static_cast<std::size_t>(code)], parameter);
 }
 
