@@ -20,7 +20,8 @@ class TreeBuilder {
 public:
     explicit TreeBuilder(const std::string& asset) : ctx_(asset) {}
 
-    std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath) {
+    // Children of a layout rectangle are layout rectangles too, "rect" or not.
+    std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath, bool parentIsRect = false) {
         if (!node.is_object()) {
             ctx_.objectPath = parentPath;
             ctx_.error("an object must be a JSON object");
@@ -30,7 +31,7 @@ public:
         ctx_.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
         const std::string objectPath = ctx_.objectPath;
 
-        const bool isRect = node.contains("rect");
+        const bool isRect = parentIsRect || node.contains("rect");
         const char* transformType = isRect ? "RectTransform" : "Transform";
         const ComponentType* tt = ComponentRegistry::instance().find(transformType);
         std::unique_ptr<Transform> transform;
@@ -64,7 +65,7 @@ public:
             if (!list.is_array()) ctx_.error("\"children\" must be an array");
             else
                 for (const Json& c : list)
-                    if (auto child = build(c, objectPath)) GameObject::attach(std::move(child), object.get());
+                    if (auto child = build(c, objectPath, isRect)) GameObject::attach(std::move(child), object.get());
         }
         return object;
     }

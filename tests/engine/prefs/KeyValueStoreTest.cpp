@@ -73,36 +73,48 @@ TEST_F(KeyValueStoreTest, MalformedEntriesAreSkippedAndTheRestKept) {
 }
 
 // A process killed at any moment while saving leaves the old or the new
-// store, never a broken one.
+// store, never a broken one. The saves are large so that the kills, spread
+// over the duration of one save, often land while the file is being written.
 TEST_F(KeyValueStoreTest, KillDuringSavesNeverLeavesAnUnreadableStore) {
-    const std::string payload(64 * 1024, 'x');
-    int roundsWithData = 0;
-    for (int round = 0; round < 25; ++round) {
+    auto storeText = [](char fill) {
+        return R"({"Payload": {"type": "string", "value": ")" + std::string(2 << 20, fill) + "\"}}\n";
+    };
+    const std::string texts[2] = {storeText('a'), storeText('b')};
+    ASSERT_TRUE(writeFileAtomically(storeFile(), texts[0]));
+    for (int round = 0; round < 20; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t child = fork();
         if (child < 0 && round == 0) GTEST_SKIP() << "no child processes on this platform (wasm)";
         ASSERT_GE(child, 0);
         if (child == 0) {
-            KeyValueStore store(storeFile());
-            for (int i = 0;; ++i) {
-                store.setInt("Counter", i);
-                store.setString("Payload", payload + std::to_string(i));
-                store.save();
+            close(saved[0]);
+            for (int i = 1;; ++i) {
+                writeFileAtomically(storeFile(), texts[i % 2]);
+                (void)!write(saved[1], "s", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 + round % 7 * 3));
+        close(saved[1]);
+        char byte;
+        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        auto oneSave = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(oneSave * round / 20);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(saved[0]);
 
-        LogCapture capture;
-        KeyValueStore reread(storeFile());
-        ASSERT_EQ(capture.count(LogLevel::Error), 0u) << "round " << round;
-        if (reread.hasKey("Counter")) {
-            ++roundsWithData;
-            EXPECT_EQ(reread.getString("Payload"), payload + std::to_string(reread.getInt("Counter")));
-        }
+        auto text = readWholeFile(storeFile());
+        ASSERT_TRUE(text) << "round " << round;
+        ASSERT_TRUE(*text == texts[0] || *text == texts[1]) << "round " << round << ": a torn file of "
+                                                             << text->size() << " bytes";
     }
-    EXPECT_GT(roundsWithData, 0);
+    LogCapture capture;
+    KeyValueStore reread(storeFile());
+    EXPECT_EQ(reread.getString("Payload").size(), std::size_t{2} << 20);
+    EXPECT_EQ(capture.count(LogLevel::Error), 0u);
 }
 
 }  // namespace

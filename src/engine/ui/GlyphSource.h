@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// Vertical measures of a font in em units (multiply by the font size).
+struct FontMetrics {
+    float ascent = 0.8f;    // above the baseline
+    float descent = -0.2f;  // below it, negative
+    float lineGap = 0;
+    float lineHeight() const { return ascent - descent + lineGap; }
+};
+
+// Where text layout gets its measures: a TrueType font natively, the
+// browser's fonts on the web, a fixed metric when neither is there.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    virtual FontMetrics metrics() const = 0;
+    // Horizontal advance in em units; a missing glyph advances like the
+    // font's placeholder glyph.
+    virtual float advance(char32_t c) const = 0;
+    virtual bool hasGlyph(char32_t c) const = 0;
+};
+
+// Half an em for narrow characters, one em for wide (Chinese) ones.
+class FixedAdvanceGlyphSource final : public GlyphSource {
+public:
+    FontMetrics metrics() const override { return {}; }
+    float advance(char32_t c) const override;
+    bool hasGlyph(char32_t) const override { return true; }
+};
+
+// A TrueType source over the font's bytes (index: the face in a collection),
+// or the fixed metric with a warning when there are no bytes or they are not
+// a font.
+std::shared_ptr<const GlyphSource> makeGlyphSource(std::optional<std::string> fontBytes, std::string_view name,
+                                                   int index = 0);
+
+namespace platform {
+// The UI font of this platform, loaded once per process.
+std::shared_ptr<const GlyphSource> defaultGlyphSource();
+}  // namespace platform
+
+// The glyph source of the current engine's texts (the platform's unless a
+// test or tool sets another).
+class FontService final : public EngineService {
+public:
+    const GlyphSource& source();
+    void setSource(std::shared_ptr<const GlyphSource> source) { source_ = std::move(source); }
+
+private:
+    std::shared_ptr<const GlyphSource> source_;
+};
+
+struct Fonts {
+    static const GlyphSource& source() { return Engine::current().service<FontService>().source(); }
+    static void setSource(std::shared_ptr<const GlyphSource> s) {
+        Engine::current().service<FontService>().setSource(std::move(s));
+    }
+};
+
+}  // namespace engine
