@@ -56,9 +56,10 @@ struct Game {
         if (r.ActionIMG.empty())
             ClientIdeSystem::Control(ClientIde::Img, 1, PictureAnswer{[](PicturePtr p) {
                                          if (!p) return;
-                                         check(p->width > 0 && p->height > 0 && p->width <= Picture::kMaxSide &&
-                                               p->height <= Picture::kMaxSide);
-                                         check(p->rgba.size() == static_cast<std::size_t>(p->width) * p->height * 4);
+                                         check(p->width() > 0 && p->height() > 0 && p->width() <= kMaxPictureSide &&
+                                               p->height() <= kMaxPictureSide);
+                                         const auto pixels = static_cast<std::size_t>(p->width()) * p->height() * 4;
+                                         check(p->pixels().size() == pixels || p->encoded().size() > 0);
                                      }});
         if (r.ActionRpkAd.empty()) ClientIdeSystem::Control("getAdInfo", AdParamAnswer{[](const RpkADInfo&) {}});
         if (!r.ActionString) ClientIdeSystem::Control(ClientIde::YsclVal, TextAnswer{[](const std::string&) {}});

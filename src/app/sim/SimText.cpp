@@ -4,11 +4,17 @@
 
 namespace sim {
 
-std::optional<double> parseSeconds(std::string_view text) {
+std::optional<double> parseNumber(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || value < 0) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseSeconds(std::string_view text) {
+    auto value = parseNumber(text);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

@@ -16,6 +16,7 @@ std::optional<T> parseInteger(std::string_view text) {
     return value;
 }
 
+std::optional<double> parseNumber(std::string_view text);             // finite
 std::optional<double> parseSeconds(std::string_view text);            // finite, not negative
 std::optional<std::pair<int, int>> parseSize(std::string_view text);  // "WxH", both at least 1
 // One event, one line: line breaks inside a text are written as \n.

@@ -8,6 +8,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/platform/HostBinding.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Screen.h"
 #include "game/host/ScriptedAnswers.h"
 #include "game/localization/LanguageManager.h"
 
@@ -57,8 +58,12 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
         {"answer", &Simulator::answerRule}, {"scene", &Simulator::scene},
         {"panels", &Simulator::panels},     {"prefs", &Simulator::prefs},
         {"save", &Simulator::save},         {"timescale", &Simulator::timescale},
+        {"tap", &Simulator::tap},           {"touch", &Simulator::touch},
+        {"key", &Simulator::key},           {"active", &Simulator::active},
+        {"text", &Simulator::text},
     };
 
+    if (options.screen) engine::Screen::setSize(options.screen->first, options.screen->second);
     engine_->scenes().loadScene(0);
     driver_->frames(1);
 }

@@ -38,6 +38,11 @@ private:
     bool frames(std::string_view arguments);
     bool host(std::string_view arguments);
     bool answerRule(std::string_view arguments);
+    bool tap(std::string_view path);
+    bool touch(std::string_view arguments);
+    bool key(std::string_view arguments);
+    bool active(std::string_view path);
+    bool text(std::string_view path);
     bool scene(std::string_view arguments);
     bool panels(std::string_view arguments);
     bool prefs(std::string_view arguments);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Screen.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/HostJson.h"
@@ -49,6 +50,7 @@ void ClientIdeMessage::start() {
     if (Instance.get() != this) return;
     engine::Engine::current().scenes().sceneLoaded.subscribe(
         *this, [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    engine::Screen::resized().subscribe(*this, [this](int w, int h) { OnScreenResize(w, h); });
 }
 
 void ClientIdeMessage::listen() {

@@ -42,7 +42,7 @@ std::optional<int> parseNumber(std::string_view text) {
 std::optional<PicturePtr> ClientIdeMessage::ConvertFromBase64(std::string_view text) {
     auto bytes = decodeBase64(text);
     if (!bytes) return std::nullopt;
-    return PicturePtr(Picture::decode(*bytes));
+    return decodePicture(*bytes);
 }
 
 void ClientIdeMessage::callImgArr(const std::string& payload) {

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/localization/LanguageImageComponent.h"
+#include "game/localization/LanguageTextComponent.h"
 
 namespace game {
 
@@ -64,6 +66,9 @@ void LanguageManager::loadedEve(engine::Scene&, engine::LoadSceneMode) { ChangLa
 
 void LanguageManager::ChangLanguge() {
     const Language language = mLanguage();
+    for (auto* image : engine::GameObject::findObjectsOfType<LanguageImageComponent>(true))
+        image->ChangLanguage(language);
+    for (auto* text : engine::GameObject::findObjectsOfType<LanguageTextComponent>(true)) text->ChangLanguage(language);
     engine::Log::info(std::string(identifierOf(language)) + "=======================");
 }
 

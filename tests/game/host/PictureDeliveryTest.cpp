@@ -28,32 +28,32 @@ TEST_F(PictureDeliveryTest, AnEmptyPictureAnswersWithTheDefaultOfThatNumber) {
     auto got = exchange("2_Kel_");
     ASSERT_TRUE(got && *got);
     EXPECT_EQ(*got, operation()->customizeImgArr[1]);
-    EXPECT_EQ((*got)->width, 20);
+    EXPECT_EQ((*got)->width(), 20);
     EXPECT_TRUE(log.contains("没有自定义图片使用默认参数"));
 }
 
 TEST_F(PictureDeliveryTest, ABase64PictureIsDecodedIntoRgba) {
     auto got = exchange("1_Kel_" + host_test::base64(host_test::pngBytes(3, 2, 0x11223344)));
     ASSERT_TRUE(got && *got);
-    const Picture& p = **got;
-    EXPECT_EQ(p.width, 3);
-    EXPECT_EQ(p.height, 2);
-    ASSERT_EQ(p.rgba.size(), 3u * 2 * 4);
-    EXPECT_EQ((std::vector<std::uint8_t>(p.rgba.begin(), p.rgba.begin() + 4)),
+    const engine::Sprite& p = **got;
+    EXPECT_EQ(p.width(), 3);
+    EXPECT_EQ(p.height(), 2);
+    ASSERT_EQ(p.pixels().size(), 3u * 2 * 4);
+    EXPECT_EQ((std::vector<std::uint8_t>(p.pixels().begin(), p.pixels().begin() + 4)),
               (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44}));
-    EXPECT_EQ(p.pivot, (engine::Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(p.pixelsPerUnit, 100);
+    EXPECT_EQ(p.pivot(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(p.pixelsPerUnit(), 100);
     EXPECT_FALSE(log.contains("没有自定义图片使用默认参数"));
 }
 
 TEST_F(PictureDeliveryTest, BytesThatAreNoUsablePictureAnswerWithNoPicture) {
-    for (const std::string& bytes : {std::string("not a picture"), host_test::pngBytes(Picture::kMaxSide + 1, 1),
+    for (const std::string& bytes : {std::string("not a picture"), host_test::pngBytes(kMaxPictureSide + 1, 1),
                                      host_test::pngBytes(4, 4).substr(0, 40)}) {
         auto got = exchange("3_Kel_" + host_test::base64(bytes));
         ASSERT_TRUE(got);
         EXPECT_EQ(*got, nullptr);
     }
-    EXPECT_TRUE(exchange("3_Kel_" + host_test::base64(host_test::pngBytes(Picture::kMaxSide, 1))).value());
+    EXPECT_TRUE(exchange("3_Kel_" + host_test::base64(host_test::pngBytes(kMaxPictureSide, 1))).value());
 }
 
 TEST_F(PictureDeliveryTest, MalformedMessagesAreErrorsAndTheRequestKeepsWaiting) {
@@ -86,9 +86,9 @@ TEST_F(PictureDeliveryTest, PicturesServeTheOldestRequestAndNeedOneWaiting) {
 TEST_F(PictureDeliveryTest, TheShippedDefaultPicturesLoad) {
     engine().assets().clearCache();
     for (int i = 1; i <= 3; ++i) {
-        auto p = engine::Resources::load<Picture>("Prefabs/Pictures/customizeImg" + std::to_string(i));
+        auto p = engine::Resources::load<engine::Sprite>("Prefabs/Pictures/customizeImg" + std::to_string(i));
         ASSERT_TRUE(p) << i;
-        EXPECT_GT(p->width, 0);
+        EXPECT_EQ(p->width(), 192);
     }
 }
 
