@@ -78,17 +78,10 @@ void ClientIdeMessage::listen() {
         onMessage(entry.first, [this, member](const std::string& payload) { (this->*member)(payload); });
     }
     // These take no argument; whatever the host passes is ignored.
-    using Bare = void (ClientIdeMessage::*)();
-    const std::pair<const char*, Bare> bare[] = {
-        {"hideNavite", &ClientIdeMessage::hideNavite},
-        {"hideIconNavite", &ClientIdeMessage::hideIconNavite},
-        {"OpenPrivacyPolicy", &ClientIdeMessage::OpenPrivacyPolicy},
-        {"AgentVivoAd", &ClientIdeMessage::AgentVivoAd},
-    };
-    for (const auto& entry : bare) {
-        const Bare member = entry.second;
-        onMessage(entry.first, [this, member](const std::string&) { (this->*member)(); });
-    }
+    onMessage("hideNavite", [this](const std::string&) { hideNavite(); });
+    onMessage("hideIconNavite", [this](const std::string&) { hideIconNavite(); });
+    onMessage("OpenPrivacyPolicy", [this](const std::string&) { OpenPrivacyPolicy(); });
+    onMessage("AgentVivoAd", [this](const std::string&) { AgentVivoAd(); });
 }
 
 void ClientIdeMessage::resetChannelFields() {

@@ -63,12 +63,10 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace
@@ -128,11 +126,11 @@ std::vector<bool> ClientIdeMessage::StringToBoolList(std::string_view input, cha
     while (true) {
         const std::size_t end = input.find(splitter, start);
         const std::string_view piece = input.substr(start, end == std::string_view::npos ? input.npos : end - start);
-        const std::string_view word = trimmed(piece);
-        if (equalsIgnoringCase(word, "true")) {
+        const std::string word = lowered(trimmed(piece));
+        if (word == "true") {
             flags.push_back(true);
         } else {
-            if (!equalsIgnoringCase(word, "false"))
+            if (word != "false")
                 Log::error("无法将字符串 '" + std::string(piece) + "' 转换为布尔值");
             flags.push_back(false);
         }
