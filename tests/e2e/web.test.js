@@ -62,10 +62,41 @@ test('the probe page: every finger of a multi-touch reaches the engine', async (
   });
 });
 
-test('the game page loads and draws its first frame', async () => {
+test('the game page: the host hears onReady first, and its answers reach the receiver', async () => {
   await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
     await look(page, 'web-game');
+    const calls = await page.evaluate(() => Module.host.calls.map((c) => c.method));
+    assert.equal(calls[0], 'onReady');
+
+    await page.evaluate(() => Module.sendMessage('ClientIdeMessage', 'callFail', 'from the page'));
+    await waitForLine(page, 'err：from the page');
     assert.deepEqual(page.errors, []);
+  });
+});
+
+test('the reference host: a rewarded video counts down, and closing it early fails it', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await page.evaluate(() => Module.host.TestADShowVideo('Coins'));
+    const complete = page.getByRole('button', { name: 'Complete' });
+    assert.equal(await complete.isDisabled(), true);
+    await page.getByRole('button', { name: 'Close early' }).click();
+    await waitForLine(page, 'err：closed early');
+    assert.equal(await page.locator('.host-modal').count(), 0);
+  });
+});
+
+test('the reference host: channel configuration from channels/<name>.json', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url + '?channel=oppo');
+    const sent = await page.evaluate(() => new Promise((resolve) => {
+      const send = Module.sendMessage;
+      Module.sendMessage = (object, method, payload) => { send(object, method, payload); resolve([object, method, payload]); };
+      Module.host.onChannelInfo('');
+    }));
+    assert.equal(sent[0], 'ClientIdeMessage');
+    assert.equal(sent[1], 'callChannel');
+    assert.equal(JSON.parse(sent[2]).channelName, 'oppo');
   });
 });
