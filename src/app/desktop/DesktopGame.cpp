@@ -1,9 +1,17 @@
 #include "DesktopGame.h"
 
+#include "DevHost.h"
+#include "DevOverlay.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/FramebufferCapture.h"
+#include "game/localization/LanguageManager.h"
 
 namespace desktop {
+namespace {
+
+const std::filesystem::path kBundledPrivacyText = TRUCK_PRIVACY_TEXT;
+
+}  // namespace
 
 std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopOptions& options) {
     engine::EngineConfig config;
@@ -17,6 +25,15 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopOptions& options) 
 
 DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<engine::DesktopRunner> runner)
     : options_(options), runner_(std::move(runner)) {
+    if (options.language) game::LanguageManager::overrideSystemLanguage(*options.language);
+    DevOverlay& overlay = DevOverlay::create();
+    runner_->input().interceptKey = [&overlay](int key) { return overlay.handleKey(key); };
+    engine::DesktopWindow& window = runner_->window();
+    engine::HostBinding::current().install<DevHost>(
+        DevHost::Settings{options.ads, options.channel,
+                          options.privacyFile.empty() ? kBundledPrivacyText : options.privacyFile,
+                          [&window] { window.requestClose(); }},
+        overlay);
     runner_->engine().scenes().loadScene(0);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "DesktopOptions.h"
+#include "engine/core/Object.h"
+#include "engine/platform/HostBinding.h"
+
+namespace desktop {
+
+class DevOverlay;
+
+// The desktop's development host: every host method the game calls, carried
+// out in the window the way a channel's host would, answering through the
+// game's receiver at the start of the next frame. Every call is logged and
+// listed in the overlay's call list (F1).
+class DevHost final : public engine::HostBackend {
+public:
+    struct Settings {
+        AdAnswers ads = AdAnswers::Manual;
+        std::string channel = "test";        // assets/channels/<channel>.json
+        std::filesystem::path privacyFile;  // the text of the privacy policy
+        std::function<void()> quit;         // the game asked to end
+    };
+
+    DevHost(Settings settings, DevOverlay& overlay);
+    bool call(const std::string& method, const std::string& argument) override;
+
+private:
+    using Method = std::function<void(const std::string& argument)>;
+    void video(const std::string& tag);
+    std::string channelConfiguration() const;
+    std::string privacyText() const;
+    bool chinese() const;
+
+    Settings settings_;
+    engine::Ref<DevOverlay> overlay_;
+    std::map<std::string, Method, std::less<>> methods_;
+    bool shortcutInstalled_ = false;
+};
+
+}  // namespace desktop

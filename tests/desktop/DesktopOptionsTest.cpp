@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "DesktopOptions.h"
+
+namespace {
+
+using desktop::AdAnswers;
+using desktop::parseOptions;
+
+TEST(DesktopOptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto o = parseOptions({"--data", "/tmp/d", "--channel", "oppo", "--ads", "auto-fail", "--privacy", "p.txt",
+                           "--lang", "zh", "--size", "800x600", "--hidden", "--frames", "3", "--screenshot", "s.png"},
+                          error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataFolder, "/tmp/d");
+    EXPECT_EQ(o->channel, "oppo");
+    EXPECT_EQ(o->ads, AdAnswers::AutoFail);
+    EXPECT_EQ(o->privacyFile, "p.txt");
+    EXPECT_EQ(o->language, "zh");
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_TRUE(o->hidden);
+    EXPECT_EQ(o->frames, 3);
+    EXPECT_EQ(o->screenshot, "s.png");
+}
+
+TEST(DesktopOptionsTest, DefaultsPlayTheTestChannelWithManualAds) {
+    std::string error;
+    auto o = parseOptions({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->channel, "test");
+    EXPECT_EQ(o->ads, AdAnswers::Manual);
+    EXPECT_EQ(o->frames, 0);
+}
+
+TEST(DesktopOptionsTest, RefusesWhatMakesNoSense) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--ads", "sometimes"}, "--ads takes"},
+        {{"--lang", "fr"}, "--lang takes"},
+        {{"--size", "800"}, "--size takes"},
+        {{"--size", "0x600"}, "--size takes"},
+        {{"--size", "800x600x2"}, "--size takes"},
+        {{"--frames", "-1", "--screenshot", "s.png"}, "--frames takes"},
+        {{"--frames", "3"}, "go together"},
+        {{"--screenshot", "s.png"}, "go together"},
+        {{"--channel"}, "--channel needs a value"},
+        {{"--fullscreen", "1"}, "unknown option --fullscreen"},
+        {{"stray"}, "unexpected argument stray"},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseOptions(args, error)) << args[0];
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
