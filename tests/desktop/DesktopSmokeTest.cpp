@@ -8,6 +8,9 @@
 #include "ProbeScene.h"
 #include "engine/platform/desktop/DesktopRunner.h"
 #include "engine/platform/desktop/FramebufferCapture.h"
+#include "engine/ui/Screen.h"
+
+#include <GLFW/glfw3.h>
 
 namespace {
 
@@ -55,6 +58,17 @@ TEST_F(DesktopSmokeTest, DrawsTheProbeSceneIntoTheWindow) {
     EXPECT_NEAR(corner[0], 41, 2);
     EXPECT_NEAR(corner[1], 51, 2);
     EXPECT_NEAR(corner[2], 69, 2);
+}
+
+TEST_F(DesktopSmokeTest, TheScreenFollowsTheWindowSize) {
+    EXPECT_EQ(engine::Screen::width(), kWidth);
+    EXPECT_EQ(engine::Screen::height(), kHeight);
+    glfwSetWindowSize(runner_->window().handle(), 640, 800);
+    for (int i = 0; i < 20 && engine::Screen::width() != 640; ++i) runner_->frame();
+    EXPECT_EQ(engine::Screen::width(), 640);
+    EXPECT_EQ(engine::Screen::height(), 800);
+    const engine::Pixels pixels = drawAndCapture("desktop-probe-resized");
+    EXPECT_EQ(pixels.width, 640);
 }
 
 }  // namespace

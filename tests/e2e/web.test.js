@@ -62,6 +62,16 @@ test('the probe page: every finger of a multi-touch reaches the engine', async (
   });
 });
 
+test('the probe page: the screen follows the size of the window', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await page.setViewportSize({ width: 640, height: 800 });
+    await waitForLine(page, 'probe: screen 640x800');
+    const size = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+    assert.deepEqual(size, [640, 800]);
+  });
+});
+
 test('the game page: the host hears onReady first, and its answers reach the receiver', async () => {
   await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);

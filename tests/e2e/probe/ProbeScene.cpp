@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace probe {
@@ -65,9 +66,15 @@ private:
     }
 };
 
-// Shows that every finger of the page reaches the engine.
-class FingerCounter final : public Component {
+// Shows that every finger of the page, and every size of its canvas, reach
+// the engine.
+class FrontEndEcho final : public Component {
 protected:
+    void awake() override {
+        Screen::resized().subscribe(*this, [](int w, int h) {
+            Log::info("probe: screen " + std::to_string(w) + "x" + std::to_string(h));
+        });
+    }
     void update() override {
         int down = 0;
         for (const Touch& t : Input::touches()) down += t.isDone() ? 0 : 1;
@@ -84,7 +91,7 @@ void build(Scene&) {
     GameObject& root = createUiObject("ProbeCanvas");
     root.addComponent<CanvasScaler>().setMatchWidthOrHeight(0.5f);
     root.addComponent<Canvas>();
-    root.addComponent<FingerCounter>();
+    root.addComponent<FrontEndEcho>();
     for (const Block& b : kBlocks) block(b, root);
     label(block(kEnglishPanel, root), "Truck Go", 96);
     label(block(kChinesePanel, root), "卡车出发", 96);

@@ -14,6 +14,7 @@ class Engine;
 //   "probe: stored clicks N" when the scene starts (N read from the store)
 //   "probe: clicked N" after each click (the store saved)
 //   "probe: fingers N" when the number of fingers down changes
+//   "probe: screen WxH" when the screen size changes
 namespace probe {
 
 inline constexpr const char* kSceneName = "FrontEndProbe";
