@@ -30,8 +30,9 @@ function sizes(dir) {
 
 // Fetches truck-game.js and .wasm and instantiates the program with stub
 // imports: what any page must spend before the game can do anything.
-const EMPTY_PAGE = `<!doctype html><script>
+const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
 (async () => {
+  if (location.search === '?webgl') document.getElementById('c').getContext('webgl');
   const [js, wasm] = await Promise.all([fetch('truck-game.js').then((r) => r.text()),
     WebAssembly.compileStreaming(fetch('truck-game.wasm'))]);
   const imports = {};
@@ -46,11 +47,12 @@ const EMPTY_PAGE = `<!doctype html><script>
 </script>`;
 
 async function timeLoads(browser, url) {
-  const game = [], empty = [];
+  const game = [], empty = [], emptyWebGL = [];
   for (let i = 0; i < RUNS; i++) {
-    for (const [target, list, ready] of [[url, game, 'truckFirstFrameAt'], [url + 'bench-empty.html', empty, 'instantiatedAt']]) {
+    for (const [target, list, ready] of [[url, game, 'truckFirstFrameAt'], [url + 'bench-empty.html', empty, 'instantiatedAt'],
+      [url + 'bench-empty.html?webgl', emptyWebGL, 'instantiatedAt']]) {
       const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-      await context.route('**/bench-empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGE }));
+      await context.route((u) => u.pathname === '/bench-empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGE }));
       const page = await context.newPage();
       await page.goto(target);
       await page.waitForFunction((name) => window[name] !== undefined, ready, { timeout: 20000 });
@@ -58,7 +60,7 @@ async function timeLoads(browser, url) {
       await context.close();
     }
   }
-  return { game: median(game), empty: median(empty) };
+  return { game: median(game), empty: median(empty), emptyWebGL: median(emptyWebGL) };
 }
 
 (async () => {
@@ -78,6 +80,7 @@ async function timeLoads(browser, url) {
     console.log(`| navigation → first drawn frame | ${t.game.toFixed(0)} |`);
     console.log(`| navigation → same bytes fetched and instantiated (empty page) | ${t.empty.toFixed(0)} |`);
     console.log(`| ratio | ${(t.game / t.empty).toFixed(2)} |`);
+    console.log(`| the same, the empty page also creating a WebGL context first | ${t.emptyWebGL.toFixed(0)} |`);
   } finally {
     await browser.close();
     served.close();
