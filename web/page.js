@@ -85,7 +85,8 @@
 
   function forwardPointer(action) {
     return function (e) {
-      if (!ready) return;
+      // Only the left mouse button presses; the others do nothing in the game.
+      if (!ready || (e.pointerType === 'mouse' && (action === 0 || action === 2) && e.button !== 0)) return;
       var finger = fingerOf(e, action === 0);
       if (finger === undefined) return;
       if (action === 0) {
