@@ -62,6 +62,16 @@ test('the probe page: every finger of a multi-touch reaches the engine', async (
   });
 });
 
+test('the probe page: keys reach the engine by their names', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    for (const [code, name] of [['KeyW', 'W'], ['ArrowUp', 'UpArrow'], ['ShiftLeft', 'LeftShift'], ['Digit3', '3']]) {
+      await page.keyboard.press(code);
+      await waitForLine(page, `probe: key ${name}`);
+    }
+  });
+});
+
 test('the probe page: the screen follows the size of the window', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);

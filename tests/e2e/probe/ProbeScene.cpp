@@ -66,8 +66,8 @@ private:
     }
 };
 
-// Shows that every finger of the page, and every size of its canvas, reach
-// the engine.
+// Shows that every key, every finger and every canvas size of the page
+// reach the engine.
 class FrontEndEcho final : public Component {
 protected:
     void awake() override {
@@ -76,6 +76,8 @@ protected:
         });
     }
     void update() override {
+        for (int k = 0; k < kKeyCount; ++k)
+            if (Input::getKeyDown(static_cast<Key>(k))) Log::info("probe: key " + std::string(keyName(static_cast<Key>(k))));
         int down = 0;
         for (const Touch& t : Input::touches()) down += t.isDone() ? 0 : 1;
         if (down == shown_) return;

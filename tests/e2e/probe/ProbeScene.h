@@ -15,6 +15,7 @@ class Engine;
 //   "probe: clicked N" after each click (the store saved)
 //   "probe: fingers N" when the number of fingers down changes
 //   "probe: screen WxH" when the screen size changes
+//   "probe: key NAME" when a key goes down
 namespace probe {
 
 inline constexpr const char* kSceneName = "FrontEndProbe";
