@@ -8,6 +8,19 @@ const { launch, serveBundle, openPage, waitForLine, look } = require('./browser.
 
 const VIEWPORT = { width: 960, height: 540 };
 
+// Every host method the game calls (docs/host-protocol.md), with an argument.
+const HOST_METHODS = [['onReady', ''], ['onChannelInfo', ''], ['ADShowNative', '101'], ['TestADShowNative', '103'],
+  ['TestADInterstitial', ''], ['ADShowVideo', 'buy'], ['TestADShowVideo', 'Coins'], ['ADShowTost', 'Hello'],
+  ['ADShowAlert', 'Hello'], ['ADShowQuit', ''], ['ADShowMoreExciting', ''], ['YinSiZhengCe', ''],
+  ['YinSiZhengCeVal', ''], ['onLogout', ''], ['onShowSideCardView', ''], ['onVibrateShort', ''],
+  ['onVibrateLong', ''], ['onEnterGame', ''], ['onReqOperate', '3'], ['onHasShortcutInstalled', ''],
+  ['onInstallShortcut', ''], ['CustomizeImg', '1'], ['showIconNavtive', '0_100'], ['reportAdShow', 'ad1'],
+  ['reportAdClick', 'ad1'], ['startDownload', 'ad1'], ['reportAdclose', 'ad1'], ['icon_reportAdShow', 'ad1'],
+  ['icon_reportAdClick', 'ad1'], ['icon_startDownload', 'ad1'], ['icon_reportAdclose', 'ad1'],
+  ['PlayMusic', 'Sounds/BGM2_true_0_0'], ['PlaySound', 'Sounds/Button_true_0_0'], ['OpenMusic', '_true_0_0'],
+  ['OpenSound', '_true_0_0'], ['StopMusic', '_true_0_0'], ['StopSound', '_true_0_0'],
+  ['PauseMusic', '_false_0_0'], ['PauseSound', '_false_0_0']];
+
 // The probe's layout (tests/e2e/probe/ProbeScene.h), as fractions of the
 // viewport from the top left.
 const BUTTON_CENTRE = [0.5, 1 - (0.05 + 0.28) / 2];
@@ -91,6 +104,20 @@ test('the game page: the host hears onReady first, and its answers reach the rec
 
     await page.evaluate(() => Module.sendMessage('ClientIdeMessage', 'callFail', 'from the page'));
     await waitForLine(page, 'err：from the page');
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+test('the reference host offers every method the game calls, and F1 lists the calls', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    const missing = await page.evaluate((methods) => methods.filter(([m]) => typeof Module.host[m] !== 'function')
+      .map(([m]) => m), HOST_METHODS);
+    assert.deepEqual(missing, []);
+    await page.evaluate((methods) => methods.forEach(([m, a]) => Module.host[m](a)), HOST_METHODS);
+    await page.keyboard.press('F1');
+    assert.match(await page.locator('.host-calls').innerText(), /PauseSound _false_0_0/);
+    await page.waitForTimeout(300);
     assert.deepEqual(page.errors, []);
   });
 });
