@@ -18,17 +18,16 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvRect;
 uniform vec3 uTint;
-uniform vec3 uCameraPosition;
 varying vec3 vNormal;
 varying vec2 vUv;
 varying vec3 vColor;
-varying float vDistance;
+varying vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vUv = uUvRect.xy + aUv * uUvRect.zw;
     vColor = aColor.rgb * mix(vec3(1.0), uTint, aColor.a);
-    vDistance = distance(world.xyz, uCameraPosition);
+    vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 })";
 
@@ -40,14 +39,16 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform vec3 uCameraPosition;
 varying vec3 vNormal;
 varying vec2 vUv;
 varying vec3 vColor;
-varying float vDistance;
+varying vec3 vWorld;
 void main() {
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
     vec3 lit = texture2D(uTexture, vUv).rgb * vColor * (uAmbient + uLightColor * diffuse);
-    float fog = uFog.z * clamp((vDistance - uFog.x) * uFog.y, 0.0, 1.0);
+    // Per pixel: a large ground quad has its corners far away.
+    float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
     gl_FragColor = vec4(mix(lit, uFogColor, fog), 1.0);
 })";
 
