@@ -252,4 +252,46 @@ TEST_F(RendererPixelsTest, BlobShadowDarkensTheGroundBelowAnObject) {
     EXPECT_EQ(renderer_->stats().drawCalls, 3);  // two meshes, and all shadows in one
 }
 
+TEST_F(RendererPixelsTest, AMenuOfTheShippedSpritesDrawsInTwoCalls) {
+    Fonts::setSource(platform::defaultGlyphSource());
+    GameObject& canvas = pixelCanvas();
+    box(canvas, 0, 0, kWidth, kHeight, {1, 1, 1, 1}).sprite = Resources::load<Sprite>("UI/Sprites/bg_menu");
+    Image& panel = box(canvas, 10, 10, 150, 110, {1, 1, 1, 1});
+    panel.sprite = Resources::load<Sprite>("UI/Sprites/panel");
+    panel.type = ImageType::Sliced;
+    for (int i = 0; i < 4; ++i) {
+        const float x = 20.0f + 32 * static_cast<float>(i);
+        Image& button = box(panel.gameObject(), x, 20, x + 28, 40, {1, 1, 1, 1});
+        button.sprite = Resources::load<Sprite>("UI/Sprites/btn_green");
+        button.type = ImageType::Sliced;
+        Text& label = button.gameObject().addComponent<Text>();  // on the same object, above its picture
+        label.setText("Go");
+        label.setFontSize(12);
+        box(panel.gameObject(), x, 60, x + 20, 80, {1, 1, 1, 1}).sprite = Resources::load<Sprite>("UI/Sprites/icon_star");
+    }
+    box(canvas, 0, 0, 4, 4, {0, 0, 0, 0.5f});  // plain: the shipped white sprite keeps it on the atlas
+    draw();
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    EXPECT_EQ(renderer_->stats().textureUploads, 2);  // the atlas page and the first glyph page
+    draw();
+    EXPECT_EQ(renderer_->stats().textureUploads, 0);  // nothing new to upload
+}
+
+TEST_F(RendererPixelsTest, PicturesFromTheHostBecomeTextures) {
+    GameObject& canvas = pixelCanvas();
+    Image& ad = box(canvas, 0, 0, 40, 40, {1, 1, 1, 1});
+    std::vector<std::uint8_t> pixels(4 * 4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 200, pixels[i + 3] = 255;
+    ad.sprite = Sprite::fromPixels(4, 4, pixels);
+    draw();
+    expectNear(at(20, 20), {200, 0, 0});
+    EXPECT_EQ(renderer_->stats().textureUploads, 1);
+    // A new picture in its place is uploaded anew.
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 0, pixels[i + 1] = 150;
+    ad.sprite = Sprite::fromPixels(4, 4, pixels);
+    draw();
+    expectNear(at(20, 20), {0, 150, 0});
+    EXPECT_EQ(renderer_->stats().textureUploads, 1);
+}
+
 }  // namespace
