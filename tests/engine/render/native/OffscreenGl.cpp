@@ -38,7 +38,9 @@ OffscreenGl::~OffscreenGl() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-    eglTerminate(display_);
+    // The display stays initialised: EGL displays live as long as the
+    // process, and terminating one makes Mesa unload its driver while it
+    // still holds allocations, which the leak checker then reports.
 }
 
 }  // namespace testing_support
