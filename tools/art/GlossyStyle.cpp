@@ -25,6 +25,11 @@ void paintGlossy(Canvas& c, const GlossyBody& b, const Tone& tone) {
 
 void iconShadow(Canvas& c, const Shape& shape) { c.shadow(shape, {0, 3}, 7, 0.3f); }
 
+void silhouette(Canvas& c, const Shape& whole, Colour ink, float width) {
+    iconShadow(c, whole);
+    c.fill([&](P p) { return whole(p) - width; }, solid(ink));
+}
+
 void outlined(Canvas& c, const Shape& shape, const Paint& paint, Colour ink, float width) {
     c.fill([&](P p) { return shape(p) - width; }, solid(ink));
     c.fill(shape, paint);

@@ -56,8 +56,7 @@ void gift(Canvas& c) {
         return unite(ellipse(rotate(p - P{36, 22}, -25), {0, 0}, {13, 8}), ellipse(rotate(p - P{60, 22}, 25), {0, 0}, {13, 8}));
     };
     const Shape whole = [&](P p) { return unite(unite(body(p), lid(p)), loops(p)); };
-    iconShadow(c, whole);
-    c.fill([&](P p) { return whole(p) - 2.5f; }, solid(kRedInk));
+    silhouette(c, whole, kRedInk);
     c.fill(loops, vertical(hex(0xffe066), hex(0xf5a50a), 12, 32));
     c.fill(body, vertical(hex(0xff7070), hex(0xd92b2b), 43, 89));
     c.fill(lid, vertical(hex(0xff9090), hex(0xe83a3a), 30, 50));
@@ -72,8 +71,7 @@ void luckyBag(Canvas& c) {
     const Shape frill = [](P p) { return ellipse(p, {48, 17}, {21, 10}); };
     const Shape neck = [](P p) { return roundedBox(p, {48, 30}, {14, 5}, 4); };
     const Shape whole = [&](P p) { return unite(unite(sack(p), frill(p)), neck(p)); };
-    iconShadow(c, whole);
-    c.fill([&](P p) { return whole(p) - 2.5f; }, solid(kRedInk));
+    silhouette(c, whole, kRedInk);
     c.fill(frill, vertical(hex(0xff8080), hex(0xe03a3a), 7, 27));
     c.fill(sack, vertical(hex(0xff7070), hex(0xcf2727), 30, 91));
     c.fill(neck, vertical(hex(0xffe066), hex(0xf0a20a), 25, 35));
@@ -95,8 +93,7 @@ void truck(Canvas& c) {
     const Shape chassis = [](P p) { return roundedBox(p, {64, 69}, {57, 5}, 3); };
     const Shape wheels = [](P p) { return unite(circle(p, {30, 76}, 12), circle(p, {98, 76}, 12)); };
     const Shape whole = [&](P p) { return unite(unite(cargo(p), cab(p)), unite(chassis(p), wheels(p))); };
-    iconShadow(c, whole);
-    c.fill([&](P p) { return whole(p) - 2.5f; }, solid(hex(0x1f2933)));
+    silhouette(c, whole, hex(0x1f2933));
     c.fill(chassis, solid(hex(0x4a5563)));
     c.fill(cargo, vertical(hex(0xffffff), hex(0xdde3ea), 15, 65));
     c.fill([](P p) { return roundedBox(p, {44, 46}, {36, 6}, 0); }, solid(hex(0xff9322)));

@@ -40,6 +40,9 @@ void paintGlossy(Canvas& c, const GlossyBody& body, const Tone& tone);
 
 // The drop shadow every icon stands on.
 void iconShadow(Canvas& c, const Shape& shape);
+// An icon made of several parts: the shadow and the outline of them all,
+// to be painted over part by part.
+void silhouette(Canvas& c, const Shape& whole, Colour ink, float width = 2.5f);
 // A shape filled with a top-to-bottom gradient and outlined.
 void outlined(Canvas& c, const Shape& shape, const Paint& paint, Colour ink, float width);
 

@@ -1,18 +1,11 @@
 #include "engine/render/PicturePixels.h"
 
-#include <cstdlib>
+#include <stb/stb_image.h>
+
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
-
-// Static: the UI module compiles its own copy (header reading only).
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 
 namespace engine {
 

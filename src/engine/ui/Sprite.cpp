@@ -1,17 +1,9 @@
 #include "engine/ui/Sprite.h"
 
 #include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-
-// Only the header-reading part is used; static keeps these symbols private to
-// this file, so another module may compile its own copy of stb_image.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 
 namespace engine {
 

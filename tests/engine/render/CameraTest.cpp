@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "RenderExpect.h"
 #include "RenderTestPictures.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
+using testing_support::expectNear;
 
 namespace {
 
@@ -17,12 +19,6 @@ class CameraTest : public testing_support::EngineTest {
 protected:
     Camera& camera(const char* name) { return GameObject::create(name).addComponent<Camera>(); }
 };
-
-void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 }  // namespace
 

@@ -2,20 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "RenderExpect.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mat4.h"
 
 using namespace engine;
-
-namespace {
-
-void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-}  // namespace
+using testing_support::expectNear;
 
 TEST(Mat4Test, TheViewPutsWhatTheCameraFacesDownGlsMinusZ) {
     const Vec3 eye{1, 2, 3};
