@@ -36,11 +36,13 @@ Vec3 Quat::toEuler() const {
 }
 
 Quat Quat::operator*(Quat o) const {
+    if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::rotate(Vec3 v) const {
+    if (x == 0 && y == 0 && z == 0) return v;  // UI trees are almost never rotated
     Vec3 q{x, y, z};
     Vec3 t = cross(q, v) * 2.0f;
     return v + t * w + cross(q, t);

@@ -39,8 +39,22 @@ public:
     // Called when the object moves under another parent; layout rectangles
     // recompute from their anchors.
     virtual void onParentChanged() {}
+    // Layout rectangles say so here, which is cheaper than a dynamic_cast on
+    // every layout and hit test.
+    bool isRectTransform() const { return isRect_; }
+
+protected:
+    bool isRect_ = false;
 
 private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // World position, rotation and scale composed in one walk from the root.
+    Pose worldPose() const;
+
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();

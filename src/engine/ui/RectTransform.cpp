@@ -9,7 +9,10 @@
 
 namespace engine {
 
-RectTransform* rectTransformOf(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+RectTransform* rectTransformOf(const GameObject& object) {
+    Transform& t = object.transform();
+    return t.isRectTransform() ? static_cast<RectTransform*>(&t) : nullptr;
+}
 
 GameObject& createUiObject(std::string name, GameObject* parent) {
     return GameObject::attach(GameObject::makeDetached(std::move(name), std::make_unique<RectTransform>()), parent);

@@ -17,6 +17,7 @@ namespace engine {
 // position apply unchanged.
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
     Vec2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vec2 v);
     Vec2 anchorMax() const { return anchorMax_; }

@@ -15,6 +15,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Recorder::journal().clear();
+        // Build indices below are these scenes', not the game's shipped list.
+        engine().scenes().setBuildList({});
         auto withRecorder = [](const char* object, const char* label) {
             return [=](Scene&) { GameObject::create(object).addComponent<Recorder>(label); };
         };

@@ -1,0 +1,39 @@
+// Queries about the game's state: the store, the save file, the panels.
+#include <sstream>
+#include <variant>
+
+#include "SimText.h"
+#include "game/host/Decimal.h"
+#include "Simulator.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/KeyValueStore.h"
+
+namespace sim {
+
+namespace {
+constexpr const char* kSaveFile = "SavedGame.json";
+}
+
+bool Simulator::prefs(std::string_view) {
+    // The store keeps its keys sorted.
+    for (auto& [key, value] : engine_->prefs().entries()) {
+        std::string text;
+        if (auto* i = std::get_if<std::int32_t>(&value)) text = std::to_string(*i);
+        else if (auto* f = std::get_if<float>(&value)) text = game::shortestDecimal(*f);
+        else text = std::get<std::string>(value);
+        answer(key + "=" + text);
+    }
+    return true;
+}
+
+bool Simulator::save(std::string_view) {
+    auto text = engine::readWholeFile(engine_->dataFolder() / kSaveFile);
+    if (!text) return fail(std::string("save: there is no ") + kSaveFile + " in the data folder");
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) answer(line);
+    return true;
+}
+
+bool Simulator::panels(std::string_view) { return fail("panels: this build has no panel manager yet"); }
+
+}  // namespace sim

@@ -1,0 +1,65 @@
+// The receiver fits every active canvas scaler to the screen shape, after
+// each scene load and when the host asks.
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "engine/assets/Prefab.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+
+using namespace game;
+using engine::LogLevel;
+
+namespace {
+
+class ScreenAdaptationTest : public host_test::HostTest {
+protected:
+    engine::CanvasScaler& canvas(bool active = true) {
+        engine().assets().addMemoryAsset("Test/canvas", "json",
+                                         R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"},
+            {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}]})");
+        engine::GameObject& o = *engine::instantiate("Test/canvas");
+        o.setActive(active);
+        return *o.getComponent<engine::CanvasScaler>();
+    }
+};
+
+TEST_F(ScreenAdaptationTest, TallScreensMatchWidthWideOnesHeight) {
+    auto& scaler = canvas();
+    auto& hidden = canvas(false);
+    send("AdjustCanvasScalers", "1080_2400");
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 0);
+    EXPECT_EQ(hidden.matchWidthOrHeight(), 0.5f);  // inactive canvases are left alone
+    EXPECT_TRUE(log.contains("Canvas ReferenceResolution: (1920, 1080)"));
+    send("AdjustCanvasScalers", "2400_1080");
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 1);
+}
+
+TEST_F(ScreenAdaptationTest, WithoutSizeTheScreenDecidesAndEverySceneLoadAdapts) {
+    auto& scaler = canvas();
+    engine::dontDestroyOnLoad(scaler.gameObject());
+    frames(1);  // the receiver starts listening
+    engine::Screen::setSize(720, 1280);
+    EXPECT_TRUE(log.contains("Window resized to: 720x1280"));
+    send("AdjustCanvasScalers", "");
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 0);
+    scaler.setMatchWidthOrHeight(0.5f);
+    engine().scenes().registerScene("Next", [](engine::Scene&) {});
+    engine::SceneManager::loadScene("Next");
+    frames(1);
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 0);
+}
+
+TEST_F(ScreenAdaptationTest, SizesThatAreNoPixelSizesAreRefused) {
+    auto& scaler = canvas();
+    for (const char* payload : {"1080", "1080x2400", "a_b", "0_100", "100_-5", "_", "99999999999_1"}) {
+        log.clear();
+        send("AdjustCanvasScalers", payload);
+        EXPECT_TRUE(log.contains(LogLevel::Error, "AdjustCanvasScalers")) << payload;
+        EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f) << payload;
+    }
+    send("AdjustCanvasScalers", "1080_2400_extra");
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 0);
+}
+
+}  // namespace
