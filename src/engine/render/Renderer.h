@@ -16,10 +16,11 @@ class UiPass;
 }  // namespace gl
 
 // Draws the current engine's frame with OpenGL ES 2 / WebGL 1 calls: the
-// cameras' 3-D view, then every active canvas on top. Front ends create it
-// once their GL context is current (it needs a depth buffer) and call
-// render() after each Engine::tick, before swapping buffers; headless runs
-// never create one. The drawing surface is Screen's size.
+// cameras' 3-D view, then every active canvas on top. Front ends link the
+// engine_render target, create a Renderer once their GL context is current
+// (it needs a depth buffer), call render() after each Engine::tick before
+// swapping buffers, and destroy it before the context. Headless programs
+// never link it. The drawing surface is Screen's size.
 class Renderer {
 public:
     Renderer();
