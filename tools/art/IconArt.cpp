@@ -119,8 +119,10 @@ void wheelSegment(Canvas& c) {
         return intersect(circle(p, apex, kWheelRadius), intersect(dot(q, sideL), dot(q, sideR)));
     };
     c.fill(wedge, radial(hex(0xdfe3e8), hex(0xffffff), apex, kWheelRadius * 0.75f));
-    c.fill([&](P p) { return intersect(stroke(wedge(p) + 2, 3), -wedge(p)); }, solid(hex(0x000000, 0.12f)));
-    c.fill([&](P p) { return intersect(stroke(circle(p, apex, kWheelRadius - 9), 4), wedge(p)); }, solid(hex(0xffffff, 0.7f)));
+    // Darkened edges part neighbouring prizes and ring the rim, whatever the tint.
+    c.fill([&](P p) { return intersect(stroke(wedge(p) + 2.5f, 5), -wedge(p)); }, solid(hex(0x000000, 0.2f)));
+    c.fill([&](P p) { return intersect(stroke(circle(p, apex, kWheelRadius - 14), 3), wedge(p) + 4); },
+           solid(hex(0x000000, 0.12f)));
 }
 
 }  // namespace
