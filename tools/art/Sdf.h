@@ -24,7 +24,6 @@ std::vector<P> starPoints(P centre, float outer, float inner, float rotationDegr
 
 inline float unite(float a, float b) { return a < b ? a : b; }
 inline float intersect(float a, float b) { return a > b ? a : b; }
-inline float subtract(float a, float b) { return intersect(a, -b); }
 inline float stroke(float d, float width) { return (d < 0 ? -d : d) - width / 2; }
 
 }  // namespace art

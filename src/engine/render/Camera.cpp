@@ -28,8 +28,6 @@ Mat4 Camera::projectionMatrix(float aspect) const {
     return Mat4::perspective(std::clamp(fieldOfView, 1.0f, 179.0f), aspect, nearPlane, farPlane);
 }
 
-void Camera::snapToTarget() { follow(1); }
-
 void Camera::lateUpdate() {
     if (!target) return;
     const float dt = Time::deltaTime();
@@ -37,7 +35,6 @@ void Camera::lateUpdate() {
 }
 
 void Camera::follow(float blend) {
-    if (!target) return;
     const Vec3 at = target->position();
     Vec3 forward = target->rotation().rotate({0, 0, 1});
     forward.y = 0;

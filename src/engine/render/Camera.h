@@ -39,8 +39,6 @@ public:
 
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix(float aspect) const;
-    // Moves the camera to its follow place at once (scene starts, respawns).
-    void snapToTarget();
 
     static void fields(FieldSet<Camera>& f);
 

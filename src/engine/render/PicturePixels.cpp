@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+namespace {
 
 void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -15,6 +16,8 @@ void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
         for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
     }
 }
+
+}  // namespace
 
 std::optional<PicturePixels> decodePicture(const Sprite& picture) {
     PicturePixels out{picture.width(), picture.height(), picture.pixels()};

@@ -18,6 +18,4 @@ struct PicturePixels {
 // made at run time); nothing, with an error, when it cannot be decoded.
 std::optional<PicturePixels> decodePicture(const Sprite& picture);
 
-void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
-
 }  // namespace engine
