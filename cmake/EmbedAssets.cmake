@@ -4,6 +4,8 @@
 function(truck_embed_assets target asset_dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${asset_dir}" "${asset_dir}/*")
   list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+  # sprites/ holds the atlas tool's sources; the game ships their atlas pages.
+  list(FILTER files EXCLUDE REGEX "^sprites/")
   list(SORT files)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/embedded_assets")
   set(sources "")

@@ -7,7 +7,7 @@
 #include "EngineFixture.h"
 #include "ProbeScene.h"
 #include "engine/platform/desktop/DesktopRunner.h"
-#include "engine/platform/desktop/FramebufferCapture.h"
+#include "engine/platform/desktop/Screenshot.h"
 #include "engine/ui/Screen.h"
 
 #include <GLFW/glfw3.h>
@@ -39,8 +39,7 @@ protected:
             runner_->present();
         }
         runner_->frame();
-        auto& window = runner_->window();
-        engine::Pixels pixels = engine::readFramebuffer(window.framebufferWidth(), window.framebufferHeight());
+        engine::Pixels pixels = runner_->capture();
         EXPECT_TRUE(engine::writePng(pixels, screenshotFolder() / (std::string(name) + ".png")));
         return pixels;
     }
@@ -49,15 +48,44 @@ protected:
     std::unique_ptr<engine::DesktopRunner> runner_;
 };
 
+// A point of a block, at fractions of it from its top-left corner.
+std::pair<int, int> pointIn(const engine::Pixels& p, const probe::Block& b, float fx = 0.5f, float fy = 0.5f) {
+    const float x = b.anchorMin.x + (b.anchorMax.x - b.anchorMin.x) * fx;
+    const float yUp = b.anchorMax.y - (b.anchorMax.y - b.anchorMin.y) * fy;
+    return {static_cast<int>(x * p.width), static_cast<int>((1 - yUp) * p.height)};
+}
+
+void expectColour(const engine::Pixels& p, std::pair<int, int> at, engine::Color c, const char* what) {
+    const std::uint8_t* px = p.at(at.first, at.second);
+    EXPECT_NEAR(px[0], c.r * 255, 3) << what;
+    EXPECT_NEAR(px[1], c.g * 255, 3) << what;
+    EXPECT_NEAR(px[2], c.b * 255, 3) << what;
+}
+
+// Pixels of a block that are nearly white (glyphs drawn on its dark panel).
+int whitePixels(const engine::Pixels& p, const probe::Block& b) {
+    auto [x0, y0] = pointIn(p, b, 0, 0);
+    auto [x1, y1] = pointIn(p, b, 1, 1);
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) count += p.at(x, y)[0] > 200 && p.at(x, y)[1] > 200 && p.at(x, y)[2] > 200;
+    return count;
+}
+
 TEST_F(DesktopSmokeTest, DrawsTheProbeSceneIntoTheWindow) {
     const engine::Pixels pixels = drawAndCapture("desktop-probe");
     ASSERT_EQ(pixels.width, kWidth);
     ASSERT_EQ(pixels.height, kHeight);
-    // The corner holds no widget: the background colour.
-    const std::uint8_t* corner = pixels.at(5, 5);
-    EXPECT_NEAR(corner[0], 41, 2);
-    EXPECT_NEAR(corner[1], 51, 2);
-    EXPECT_NEAR(corner[2], 69, 2);
+    expectColour(pixels, {5, 5}, {0, 0, 0, 1}, "no camera: a black background");
+    for (const probe::Block& b : probe::kBlocks) expectColour(pixels, pointIn(pixels, b), b.color, b.name);
+    expectColour(pixels, pointIn(pixels, probe::kButton, 0.03f, 0.5f), probe::kButton.color, "button");
+    // Both texts have ink, and only part of their panel is ink.
+    for (const probe::Block* panel : {&probe::kEnglishPanel, &probe::kChinesePanel}) {
+        const int white = whitePixels(pixels, *panel);
+        EXPECT_GT(white, 800) << panel->name;
+        EXPECT_LT(white, 20000) << panel->name;
+        expectColour(pixels, pointIn(pixels, *panel, 0.02f, 0.5f), panel->color, panel->name);
+    }
 }
 
 TEST_F(DesktopSmokeTest, TheScreenFollowsTheWindowSize) {

@@ -3,7 +3,7 @@
 #include "DevHost.h"
 #include "DevOverlay.h"
 #include "engine/core/Log.h"
-#include "engine/platform/desktop/FramebufferCapture.h"
+#include "engine/platform/desktop/Screenshot.h"
 #include "game/localization/LanguageManager.h"
 
 namespace desktop {
@@ -49,10 +49,7 @@ int DesktopGame::runForScreenshot() {
         runner_->present();
     }
     runner_->frame();
-    auto& window = runner_->window();
-    if (!engine::writePng(engine::readFramebuffer(window.framebufferWidth(), window.framebufferHeight()),
-                          options_.screenshot))
-        return 1;
+    if (!engine::writePng(runner_->capture(), options_.screenshot)) return 1;
     engine::Log::info("Screenshot: " + options_.screenshot.string());
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -16,8 +18,18 @@ struct FontMetrics {
     float lineHeight() const { return ascent - descent + lineGap; }
 };
 
-// Where text layout gets its measures: a TrueType font natively, the
-// browser's fonts on the web, a fixed metric when neither is there.
+// One glyph's coverage, for the renderer's glyph cache: rows from the top,
+// one byte a pixel. left and top place the bitmap's top-left corner relative
+// to the pen on the baseline, in pixels (top counts up from the baseline).
+struct GlyphBitmap {
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+// Where text layout gets its measures, and the renderer its glyph shapes: a
+// TrueType font natively, the browser's fonts on the web, a fixed metric when
+// neither is there.
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
@@ -26,6 +38,9 @@ public:
     // font's placeholder glyph.
     virtual float advance(char32_t c) const = 0;
     virtual bool hasGlyph(char32_t c) const = 0;
+    // The glyph drawn at pixelsPerEm; nothing for a glyph without ink (a
+    // space) or a source that only measures.
+    virtual std::optional<GlyphBitmap> rasterize(char32_t, float /*pixelsPerEm*/) const { return std::nullopt; }
 };
 
 // Half an em for narrow characters, one em for wide (Chinese) ones.

@@ -1,19 +1,37 @@
 #include "engine/ui/Sprite.h"
 
-#include "engine/core/Log.h"
-
-// Only the header-reading part is used; static keeps these symbols private to
-// this file, so another module may compile its own copy of stb_image.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+struct AtlasEntry {
+    std::string page;
+    std::vector<int> rect;
+    Border border;
+    Vec2 pivot{0.5f, 0.5f};
+
+    static void fields(FieldSet<AtlasEntry>& f) {
+        f.field("page", &AtlasEntry::page)
+            .field("rect", &AtlasEntry::rect)
+            .field("border", &AtlasEntry::border)
+            .field("pivot", &AtlasEntry::pivot);
+    }
+};
+
+bool fitsIn(const PixelRect& r, const Sprite& page) {
+    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x <= page.width() - r.width &&
+           r.y <= page.height() - r.height;
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> Sprite::fromAsset(const AssetBytes& bytes, std::string_view path) {
+    if (bytes.ext == "sprite") return fromAtlasEntry(bytes, path);
     int w = 0, h = 0, channels = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data.data());
     if (bytes.data.size() > static_cast<std::size_t>(INT32_MAX) ||
@@ -25,7 +43,34 @@ std::shared_ptr<Sprite> Sprite::fromAsset(const AssetBytes& bytes, std::string_v
     s->name_ = std::string(path);
     s->width_ = w;
     s->height_ = h;
+    s->region_ = {0, 0, w, h};
     s->encoded_ = std::string(bytes.data);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::fromAtlasEntry(const AssetBytes& bytes, std::string_view path) {
+    FieldContext ctx{std::string(path)};
+    const Json doc = Json::parse(bytes.data, nullptr, false);
+    AtlasEntry entry;
+    if (!decodeField(doc, entry, ctx) || entry.rect.size() != 4) {
+        ctx.error("an atlas entry needs \"page\" and \"rect\": [x, y, width, height]");
+        return nullptr;
+    }
+    auto page = Engine::current().assets().load<Sprite>(entry.page);
+    if (!page) return nullptr;
+    const PixelRect region{entry.rect[0], entry.rect[1], entry.rect[2], entry.rect[3]};
+    if (page->page() || !fitsIn(region, *page)) {
+        ctx.error("the rectangle does not lie in the picture \"" + entry.page + "\"");
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> s(new Sprite());
+    s->name_ = std::string(path);
+    s->width_ = region.width;
+    s->height_ = region.height;
+    s->pivot_ = entry.pivot;
+    s->border_ = entry.border;
+    s->page_ = std::move(page);
+    s->region_ = region;
     return s;
 }
 
@@ -43,6 +88,7 @@ std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, std::vector<st
     s->height_ = height;
     s->pivot_ = pivot;
     s->pixelsPerUnit_ = pixelsPerUnit;
+    s->region_ = {0, 0, width, height};
     s->pixels_ = std::move(rgba);
     return s;
 }

@@ -43,4 +43,17 @@ bool TrueTypeGlyphSource::hasGlyph(char32_t c) const {
     return stbtt_FindGlyphIndex(&font_->info, static_cast<int>(c)) != 0;
 }
 
+std::optional<GlyphBitmap> TrueTypeGlyphSource::rasterize(char32_t c, float pixelsPerEm) const {
+    if (!(pixelsPerEm > 0)) return std::nullopt;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font_->info, pixelsPerEm);
+    const int glyph = stbtt_FindGlyphIndex(&font_->info, static_cast<int>(c));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&font_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    GlyphBitmap b{x1 - x0, y1 - y0, x0, -y0, {}};
+    b.alpha.resize(static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
+    stbtt_MakeGlyphBitmap(&font_->info, b.alpha.data(), b.width, b.height, b.width, scale, scale, glyph);
+    return b;
+}
+
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Glyph measures read with stb_truetype from a font held in memory.
+// Glyph measures and shapes read with stb_truetype from a font held in
+// memory.
 class TrueTypeGlyphSource final : public GlyphSource {
 public:
     // Nothing when the bytes are not a TrueType font or collection.
@@ -16,6 +17,7 @@ public:
     FontMetrics metrics() const override { return metrics_; }
     float advance(char32_t c) const override;
     bool hasGlyph(char32_t c) const override;
+    std::optional<GlyphBitmap> rasterize(char32_t c, float pixelsPerEm) const override;
 
 private:
     struct Font;

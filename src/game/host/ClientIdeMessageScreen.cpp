@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -35,11 +36,15 @@ std::optional<std::pair<int, int>> screenSizeOf(std::string_view payload) {
     return std::make_pair(*w, *h);
 }
 
+engine::Camera* orthographicMainCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    return camera && camera->orthographic ? camera : nullptr;
+}
+
 }  // namespace
 
 void ClientIdeMessage::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
-    // OldorthographicSize is recorded from the main camera here once the
-    // engine has cameras; until then the interface alone is adapted.
+    if (engine::Camera* camera = orthographicMainCamera()) OldorthographicSize = camera->orthographicSize;
     AdjustCanvasScalers("");
 }
 
@@ -58,6 +63,7 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& payload) {
         return;
     }
     const ScreenFit fit = fitScreen(width, height, target.first, target.second, OldorthographicSize);
+    if (engine::Camera* camera = orthographicMainCamera()) camera->orthographicSize = fit.orthographicSize;
     for (engine::Canvas* canvas : engine::GameObject::findObjectsOfType<engine::Canvas>()) {
         auto* scaler = canvas->getComponent<engine::CanvasScaler>();
         if (!scaler) continue;

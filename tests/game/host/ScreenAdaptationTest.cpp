@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 #include "engine/assets/Prefab.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
@@ -48,6 +49,31 @@ TEST_F(ScreenAdaptationTest, WithoutSizeTheScreenDecidesAndEverySceneLoadAdapts)
     engine::SceneManager::loadScene("Next");
     frames(1);
     EXPECT_EQ(scaler.matchWidthOrHeight(), 0);
+}
+
+// The orthographic size recorded at a scene load grows on narrower screens
+// so the design width stays in view, and never shrinks below the record.
+TEST_F(ScreenAdaptationTest, TheMainOrthographicCameraKeepsTheDesignWidthInView) {
+    frames(1);  // the receiver starts listening
+    engine().scenes().registerScene("Level", [](engine::Scene&) {
+        auto& camera = engine::GameObject::create("Main Camera").addComponent<engine::Camera>();
+        camera.gameObject().setTag("MainCamera");
+        camera.orthographic = true;
+        camera.orthographicSize = 5;
+    });
+    engine::SceneManager::loadScene("Level");
+    frames(1);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(ClientIdeMessage::OldorthographicSize, 5);
+    send("AdjustCanvasScalers", "1080_2400");
+    EXPECT_NEAR(camera->orthographicSize, 5 * (1920.0f / 1080) / (1080.0f / 2400), 1e-3);  // about 19.75
+    send("AdjustCanvasScalers", "2400_1080");
+    EXPECT_EQ(camera->orthographicSize, 5);
+    camera->orthographic = false;
+    camera->orthographicSize = 7;
+    send("AdjustCanvasScalers", "1080_2400");
+    EXPECT_EQ(camera->orthographicSize, 7);  // a perspective camera is left alone
 }
 
 TEST_F(ScreenAdaptationTest, SizesThatAreNoPixelSizesAreRefused) {

@@ -1,7 +1,5 @@
 #include "engine/platform/desktop/DesktopRunner.h"
 
-#include <GLES2/gl2.h>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/ui/Screen.h"
@@ -18,11 +16,13 @@ DesktopRunner::DesktopRunner(std::unique_ptr<DesktopWindow> window, EngineConfig
     : window_(std::move(window)), engine_(std::make_unique<Engine>(std::move(config))) {
     if (auto speakers = OpenAlBackend::openDefault()) engine_->service<AudioSystem>().useBackend(std::move(speakers));
     input_ = std::make_unique<DesktopInput>(*window_, *engine_);
+    renderer_ = std::make_unique<Renderer>();
     lastSeconds_ = window_->seconds();
 }
 
-// The engine goes before the window: its objects may hold GL resources.
+// The renderer's GL resources go while the window's context is there.
 DesktopRunner::~DesktopRunner() {
+    renderer_.reset();
     input_.reset();
     engine_.reset();
 }
@@ -32,7 +32,7 @@ void DesktopRunner::frame() {
     const double now = window_->seconds();
     engine_->tick(now - lastSeconds_);
     lastSeconds_ = now;
-    draw();
+    renderer_->render();
 }
 
 void DesktopRunner::run() {
@@ -42,10 +42,8 @@ void DesktopRunner::run() {
     }
 }
 
-void DesktopRunner::draw() {
-    glViewport(0, 0, Screen::width(), Screen::height());
-    glClearColor(0.16f, 0.20f, 0.27f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+Pixels DesktopRunner::capture() const {
+    return {Screen::width(), Screen::height(), renderer_->readPixels()};
 }
 
 }  // namespace engine

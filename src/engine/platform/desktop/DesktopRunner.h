@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/desktop/DesktopInput.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/Screenshot.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -19,21 +21,24 @@ public:
     Engine& engine() { return *engine_; }
     DesktopWindow& window() { return *window_; }
     DesktopInput& input() { return *input_; }
+    Renderer& renderer() { return *renderer_; }
 
     // Takes the window's events, ticks the engine with the real time since
     // the last frame and draws it. The picture shows once present() swaps.
     void frame();
     void present() { window_->swapBuffers(); }
+    // The frame drawn last, before present() shows it.
+    Pixels capture() const;
     // Frames until the window closes (or something asks it to).
     void run();
 
 private:
     DesktopRunner(std::unique_ptr<DesktopWindow> window, EngineConfig config);
-    void draw();
 
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<DesktopInput> input_;
+    std::unique_ptr<Renderer> renderer_;
     double lastSeconds_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/platform/web/WebRunner.h"
 
 #include <emscripten.h>
-#include <GLES2/gl2.h>
 
 #include <memory>
 
@@ -9,6 +8,7 @@
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/web/WebCanvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -21,23 +21,18 @@ EM_JS(void, reportFirstFrame, (), {
 struct Running {
     std::unique_ptr<WebCanvas> canvas;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<Renderer> renderer;
     double lastSeconds = 0;
     bool shown = false;
 };
 
 Running* running = nullptr;  // as long as the page
 
-void draw() {
-    glViewport(0, 0, Screen::width(), Screen::height());
-    glClearColor(0.16f, 0.20f, 0.27f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 void frame() {
     const double now = emscripten_get_now() / 1000.0;
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
-    draw();
+    running->renderer->render();
     if (!running->shown) {
         running->shown = true;
         reportFirstFrame();
@@ -49,7 +44,7 @@ void frame() {
 bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     auto canvas = WebCanvas::open("#canvas");
     if (!canvas) return false;
-    running = new Running{std::move(canvas), std::make_unique<Engine>()};
+    running = new Running{std::move(canvas), std::make_unique<Engine>(), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
     Screen::setSize(running->canvas->width(), running->canvas->height());
     if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// RGBA pixels with the first row at the top, as screenshots are viewed.
+// RGBA pixels with the first row at the top, as screenshots are viewed
+// (what Renderer::readPixels gives).
 struct Pixels {
     int width = 0;
     int height = 0;
@@ -14,8 +15,6 @@ struct Pixels {
     const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-// The current GL framebuffer's colour buffer, read before the buffers swap.
-Pixels readFramebuffer(int width, int height);
 // False (and an error in the log) when the file cannot be written.
 bool writePng(const Pixels& pixels, const std::filesystem::path& file);
 

@@ -1,0 +1,72 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/GlyphSource.h"
+
+namespace engine {
+
+void GlyphAtlas::beginFrame(const GlyphSource& source) {
+    if (&source != source_ || static_cast<int>(pages_.size()) >= kMaxPages) reset();
+    source_ = &source;
+}
+
+void GlyphAtlas::reset() {
+    pages_.clear();
+    glyphs_.clear();
+    ++generation_;
+}
+
+const GlyphEntry* GlyphAtlas::find(const GlyphSource& source, char32_t c, int pixelSize) {
+    if (&source != source_) {
+        reset();
+        source_ = &source;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | c;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+
+    GlyphEntry entry;
+    if (auto bitmap = source.rasterize(c, static_cast<float>(pixelSize))) {
+        int x = 0, y = 0;
+        if (!place(bitmap->width, bitmap->height, x, y)) return nullptr;
+        entry = {static_cast<int>(pages_.size()) - 1, {x, y, bitmap->width, bitmap->height}, bitmap->left, bitmap->top};
+        Page& page = pages_.back();
+        for (int row = 0; row < bitmap->height; ++row)
+            std::copy_n(bitmap->alpha.begin() + static_cast<std::ptrdiff_t>(row) * bitmap->width, bitmap->width,
+                        page.alpha.begin() + static_cast<std::ptrdiff_t>(y + row) * kPageSize + x);
+        page.dirtyTop = std::min(page.dirtyTop, y);
+        page.dirtyBottom = std::max(page.dirtyBottom, y + bitmap->height);
+    }
+    return &glyphs_.emplace(key, entry).first->second;
+}
+
+// Rows ("shelves") as tall as their tallest glyph, filled left to right.
+bool GlyphAtlas::place(int width, int height, int& x, int& y) {
+    const int w = width + kPadding, h = height + kPadding;
+    if (w > kPageSize || h > kPageSize) return false;
+    if (!pages_.empty()) {
+        Page& p = pages_.back();
+        if (p.penX + w > kPageSize) {
+            p.shelfY += p.shelfHeight;
+            p.penX = 0;
+            p.shelfHeight = 0;
+        }
+        if (p.shelfY + h <= kPageSize) {
+            x = p.penX + kPadding;
+            y = p.shelfY + kPadding;
+            p.penX += w;
+            p.shelfHeight = std::max(p.shelfHeight, h);
+            return x + width <= kPageSize && y + height <= kPageSize;
+        }
+    }
+    if (static_cast<int>(pages_.size()) >= kHardPageLimit) return false;
+    pages_.emplace_back();
+    return place(width, height, x, y);
+}
+
+void GlyphAtlas::markUploaded(std::size_t page) {
+    pages_[page].dirtyTop = kPageSize;
+    pages_[page].dirtyBottom = 0;
+}
+
+}  // namespace engine

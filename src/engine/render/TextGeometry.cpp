@@ -1,0 +1,66 @@
+#include "engine/render/TextGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/UiBatcher.h"
+#include "engine/ui/GlyphSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+
+// Items stay well below the batch limit: four vertices a glyph.
+constexpr std::size_t kGlyphsPerItem = 4096;
+
+UvRect uvOfGlyph(const PixelRect& r) {
+    constexpr auto size = static_cast<float>(GlyphAtlas::kPageSize);
+    return {{r.x / size, (r.y + r.height) / size}, {(r.x + r.width) / size, r.y / size}};
+}
+
+}  // namespace
+
+void addTextGlyphs(UiBatcher& out, const Text& text, const GlyphSource& source, GlyphAtlas& glyphs,
+                   const std::optional<Rect>& clip) {
+    const RectTransform* rt = text.rectTransform();
+    const float fontSize = text.style().fontSize;
+    if (!rt || fontSize <= 0 || text.text().empty()) return;
+    const Affine2 toWorld = Affine2::of(*rt);
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize * toWorld.scale())), 1, kMaxGlyphPixels);
+    const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    const std::uint32_t color = packColor(text.drawColor());
+
+    std::map<int, UiMesh> byPage;
+    auto flush = [&](int page, UiMesh& mesh) {
+        out.add(TextureSource::glyphs(page), clip, mesh);
+        mesh.clear();
+    };
+    for (const TextLine& line : text.layout().lines) {
+        Vec2 pen = line.origin;
+        for (char32_t c : decodeUtf8(line.text)) {
+            const GlyphEntry* g = glyphs.find(source, c, pixelSize);
+            if (g && g->rect.width > 0) {
+                const Vec2 topLeft = pen + Vec2{static_cast<float>(g->left), static_cast<float>(g->top)} * unitsPerPixel;
+                const Vec2 size = Vec2{static_cast<float>(g->rect.width), static_cast<float>(g->rect.height)} * unitsPerPixel;
+                UiMesh& mesh = byPage[g->page];
+                const std::size_t first = mesh.vertices.size();
+                appendQuad(mesh, {topLeft.x, topLeft.y - size.y, size.x, size.y}, uvOfGlyph(g->rect), color);
+                transformVertices(mesh, first, toWorld);
+                // Whole pixels: the bitmap's texels then fall on screen pixels.
+                const Vec2 corner = toWorld.apply(topLeft);
+                const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+                for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].position = mesh.vertices[i].position + shift;
+                if (mesh.vertices.size() >= 4 * kGlyphsPerItem) flush(g->page, mesh);
+            }
+            pen.x += source.advance(c) * fontSize;
+        }
+    }
+    for (auto& [page, mesh] : byPage)
+        if (!mesh.vertices.empty()) flush(page, mesh);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// The glyph cache: glyphs stored once, apart, on pages that start over.
+#include <gtest/gtest.h>
+
+#include "BoxGlyphSource.h"
+#include "engine/render/GlyphAtlas.h"
+
+using namespace engine;
+using testing_support::BoxGlyphSource;
+
+namespace {
+
+bool apart(const GlyphEntry& a, const GlyphEntry& b) {
+    const int pad = GlyphAtlas::kPadding;
+    const PixelRect& r = a.rect;
+    const PixelRect& s = b.rect;
+    return a.page != b.page || r.x + r.width + pad <= s.x || s.x + s.width + pad <= r.x ||
+           r.y + r.height + pad <= s.y || s.y + s.height + pad <= r.y;
+}
+
+}  // namespace
+
+TEST(GlyphAtlasTest, GlyphsAreRasterisedOnceAndStoredApart) {
+    BoxGlyphSource font;
+    GlyphAtlas atlas;
+    atlas.beginFrame(font);
+    std::vector<GlyphEntry> entries;
+    for (int size : {12, 40, 90})
+        for (char32_t c = U'A'; c <= U'Z'; ++c) entries.push_back(*atlas.find(font, c, size));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const PixelRect& r = entries[i].rect;
+        EXPECT_GT(r.width, 0);
+        EXPECT_LE(r.x + r.width, GlyphAtlas::kPageSize);
+        EXPECT_LE(r.y + r.height, GlyphAtlas::kPageSize);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(apart(entries[i], entries[j])) << i << " " << j;
+    }
+    // The coverage is on the page where the entry says.
+    const GlyphEntry& w = entries.back();  // 'Z' at 90
+    const auto& page = atlas.pages()[static_cast<std::size_t>(w.page)];
+    EXPECT_EQ(page.alpha[static_cast<std::size_t>(w.rect.y * GlyphAtlas::kPageSize + w.rect.x)], 255);
+    EXPECT_EQ(page.alpha[static_cast<std::size_t>((w.rect.y - 1) * GlyphAtlas::kPageSize + w.rect.x)], 0);
+
+    const int drawn = font.rasterized;
+    EXPECT_EQ(atlas.find(font, U'Q', 40)->rect, entries[26 + 16].rect);
+    EXPECT_EQ(font.rasterized, drawn);
+    // A glyph without ink is remembered too, and takes no room.
+    EXPECT_EQ(atlas.find(font, U' ', 40)->rect.width, 0);
+    atlas.find(font, U' ', 40);
+    EXPECT_EQ(font.rasterized, drawn + 1);
+}
+
+TEST(GlyphAtlasTest, ChangedRowsAreMarkedForUploadUntilUploaded) {
+    BoxGlyphSource font;
+    GlyphAtlas atlas;
+    atlas.beginFrame(font);
+    atlas.find(font, U'A', 30);
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    EXPECT_TRUE(atlas.pages()[0].dirty());  // a new page goes up whole
+    atlas.markUploaded(0);
+    EXPECT_FALSE(atlas.pages()[0].dirty());
+    const GlyphEntry b = *atlas.find(font, U'B', 30);
+    EXPECT_EQ(atlas.pages()[0].dirtyTop, b.rect.y);
+    EXPECT_EQ(atlas.pages()[0].dirtyBottom, b.rect.y + b.rect.height);
+}
+
+TEST(GlyphAtlasTest, FullPagesAddPagesAndTheCacheStartsOverAtTheLimit) {
+    BoxGlyphSource font;
+    GlyphAtlas atlas;
+    atlas.beginFrame(font);
+    // 250-pixel glyphs: 4 × 5 to a page (with padding).
+    char32_t c = 0x4e00;
+    while (atlas.pages().size() < static_cast<std::size_t>(GlyphAtlas::kMaxPages)) ASSERT_NE(atlas.find(font, c++, 250), nullptr);
+    const int generation = atlas.generation();
+    atlas.beginFrame(font);  // a frame later: start over
+    EXPECT_TRUE(atlas.pages().empty());
+    EXPECT_EQ(atlas.generation(), generation + 1);
+    // Within one frame it grows to the hard limit, then stores nothing more.
+    while (atlas.pages().size() < static_cast<std::size_t>(GlyphAtlas::kHardPageLimit)) atlas.find(font, c++, 250);
+    for (int i = 0; i < 100; ++i) atlas.find(font, c++, 250);
+    EXPECT_EQ(atlas.pages().size(), static_cast<std::size_t>(GlyphAtlas::kHardPageLimit));
+    EXPECT_EQ(atlas.find(font, c++, 250), nullptr);
+}
+
+TEST(GlyphAtlasTest, AnotherFontStartsTheCacheOver) {
+    BoxGlyphSource a, b;
+    GlyphAtlas atlas;
+    atlas.beginFrame(a);
+    atlas.find(a, U'A', 30);
+    const int generation = atlas.generation();
+    atlas.beginFrame(b);
+    EXPECT_EQ(atlas.generation(), generation + 1);
+    atlas.find(b, U'A', 30);
+    EXPECT_EQ(b.rasterized, 1);
+}
