@@ -57,16 +57,17 @@ async function waitForLine(page, text, timeout = 5000) {
 }
 
 // Takes a screenshot (saved under TRUCK_SCREENSHOTS as name.png) and returns
-// the colour at each point, given as fractions of the viewport from the top
-// left, and the number of distinct colours on a coarse grid.
-async function look(page, name, points = []) {
+// the colour at each point and the number of nearly white pixels in each
+// region ([left, top, right, bottom]), all as fractions of the viewport from
+// the top left, and the number of distinct colours on a coarse grid.
+async function look(page, name, { points = [], regions = [] } = {}) {
   const png = await page.screenshot();
   const dir = process.env.TRUCK_SCREENSHOTS;
   if (dir) {
     fs.mkdirSync(dir, { recursive: true });
     fs.writeFileSync(path.join(dir, `${name}.png`), png);
   }
-  return page.evaluate(async ({ b64, points }) => {
+  return page.evaluate(async ({ b64, points, regions }) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + b64;
     await img.decode();
@@ -82,8 +83,15 @@ async function look(page, name, points = []) {
     };
     const colours = new Set();
     for (let y = 0; y < c.height; y += 8) for (let x = 0; x < c.width; x += 8) colours.add(at(x, y).join(','));
-    return { colours: colours.size, samples: points.map(([fx, fy]) => at(fx * c.width, fy * c.height)) };
-  }, { b64: png.toString('base64'), points });
+    const white = ([l, t, r, b]) => {
+      let n = 0;
+      for (let y = Math.floor(t * c.height); y < b * c.height; y++)
+        for (let x = Math.floor(l * c.width); x < r * c.width; x++) n += at(x, y).every((v) => v > 200) ? 1 : 0;
+      return n;
+    };
+    return { colours: colours.size, samples: points.map(([fx, fy]) => at(fx * c.width, fy * c.height)),
+      white: regions.map(white) };
+  }, { b64: png.toString('base64'), points, regions });
 }
 
 module.exports = { launch, serveBundle, openPage, waitForLine, look };

@@ -24,6 +24,13 @@ const HOST_METHODS = [['onReady', ''], ['onChannelInfo', ''], ['ADShowNative', '
 // The probe's layout (tests/e2e/probe/ProbeScene.h), as fractions of the
 // viewport from the top left.
 const BUTTON_CENTRE = [0.5, 1 - (0.05 + 0.28) / 2];
+const BLOCKS = [  // centre, colour
+  [[0.175, 1 - 0.775], [230, 56, 54]], [[0.5, 1 - 0.775], [66, 161, 71]], [[0.825, 1 - 0.775], [31, 135, 230]]];
+const TEXT_PANELS = [[0.05, 1 - 0.55, 0.475, 1 - 0.35], [0.525, 1 - 0.55, 0.95, 1 - 0.35]];  // English, Chinese
+
+function near(actual, expected, what) {
+  assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) <= 3), `${what}: ${actual} is not ${expected}`);
+}
 
 let browser;
 test.before(async () => { browser = await launch(); });
@@ -39,6 +46,20 @@ async function withBundle(envName, use) {
     served.close();
   }
 }
+
+test('the probe page: the colour blocks and both texts are drawn', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    const seen = await look(page, 'web-probe', { points: [[0.01, 0.01], ...BLOCKS.map(([at]) => at)],
+      regions: TEXT_PANELS });
+    near(seen.samples[0], [0, 0, 0], 'background');
+    BLOCKS.forEach(([, colour], i) => near(seen.samples[i + 1], colour, `block ${i}`));
+    // Glyph ink on both panels, the browser's fonts for Latin and Chinese alike.
+    for (const [i, white] of seen.white.entries()) {
+      assert.ok(white > 800 && white < 20000, `text panel ${i}: ${white} white pixels`);
+    }
+  });
+});
 
 test('the probe page: a click and a touch tap reach the button, the count survives a reload', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
