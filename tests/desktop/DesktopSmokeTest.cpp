@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "DevOverlay.h"
 #include "EngineFixture.h"
 #include "ProbeScene.h"
 #include "engine/platform/desktop/DesktopRunner.h"
@@ -86,6 +87,15 @@ TEST_F(DesktopSmokeTest, DrawsTheProbeSceneIntoTheWindow) {
         EXPECT_LT(white, 20000) << panel->name;
         expectColour(pixels, pointIn(pixels, *panel, 0.02f, 0.5f), panel->color, panel->name);
     }
+}
+
+TEST_F(DesktopSmokeTest, TheDevelopmentHostsDialogDrawsOverTheGame) {
+    desktop::DevOverlay::create().showVideo("Coins", [] {}, [] {});
+    const engine::Pixels pixels = drawAndCapture("desktop-host-video");
+    const engine::Color red = probe::kBlocks[0].color;
+    // The dim layer (black at 60%) over the game; the dialog's white panel.
+    expectColour(pixels, pointIn(pixels, probe::kBlocks[0]), {red.r * 0.4f, red.g * 0.4f, red.b * 0.4f, 1}, "dimmed");
+    expectColour(pixels, {static_cast<int>(0.28f * pixels.width), pixels.height / 2}, {1, 1, 1, 1}, "dialog");
 }
 
 TEST_F(DesktopSmokeTest, TheScreenFollowsTheWindowSize) {

@@ -30,6 +30,7 @@ constexpr Color kGreen{0.23f, 0.62f, 0.23f, 1};
 constexpr Color kGrey{0.54f, 0.56f, 0.60f, 1};
 constexpr Color kNoticeBack{0, 0, 0, 0.75f};
 constexpr Color kLabelBack{0.16f, 0.43f, 0.78f, 0.9f};
+constexpr float kWaitingAlpha = 0.45f;  // a button that cannot be pressed yet
 
 // A rectangle anchored between two corners (fractions of the parent) and
 // grown by a size beyond them, at an offset from its anchors' centre.
@@ -95,9 +96,11 @@ void DevOverlay::showVideo(const std::string& tag, std::function<void()> complet
     engine::Ref<engine::Text> countdown;
     GameObject& dialog = modal(std::string(text("Rewarded video", "激励视频")) + " (" + tag + ")",
                                std::to_string(static_cast<int>(kVideoSeconds)), &countdown);
+    countdown->setFontSize(120);
     engine::Button& complete = addButton(dialog, "completeBtn", -170);
     words(complete.gameObject(), text("Complete", "看完"), 36, {1, 1, 1, 1});
     complete.interactable = false;
+    complete.getComponent<engine::Image>()->color.a = kWaitingAlpha;
     engine::Button& early = addButton(dialog, "closeEarlyBtn", 170);
     words(early.gameObject(), text("Close early", "提前关闭"), 36, {1, 1, 1, 1});
     video_ = {&dialog, countdown, &complete, kVideoSeconds};
@@ -190,7 +193,10 @@ void DevOverlay::update() {
     if (video_.root && video_.secondsLeft > 0) {
         video_.secondsLeft = std::max(0.0f, video_.secondsLeft - dt);
         if (engine::Text* t = video_.countdown.get()) t->setText(std::to_string(static_cast<int>(std::ceil(video_.secondsLeft))));
-        if (engine::Button* b = video_.complete.get()) b->interactable = video_.secondsLeft <= 0;
+        if (engine::Button* b = video_.complete.get()) {
+            b->interactable = video_.secondsLeft <= 0;
+            b->getComponent<engine::Image>()->color.a = b->interactable ? 1 : kWaitingAlpha;
+        }
     }
     for (Notice& n : notices_)
         if ((n.secondsLeft -= dt) <= 0) engine::destroy(n.root.get());
