@@ -5,8 +5,24 @@
 (function () {
   'use strict';
 
-  // The program downloads (index.html preloads it) while the page sets itself up.
-  var wasmResponse = fetch('truck-game.wasm', { credentials: 'same-origin' });
+  // The program downloads (index.html preloads it) and compiles while the
+  // page sets itself up; the bar follows the bytes.
+  var compiled = fetch('truck-game.wasm', { credentials: 'same-origin' }).then(function (response) {
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    var loaded = 0;
+    var reader = response.body.getReader();
+    var counted = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) return controller.close();
+          loaded += chunk.value.length;
+          if (total) progress(loaded / total);
+          controller.enqueue(chunk.value);
+        });
+      }
+    });
+    return WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+  });
 
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
@@ -25,26 +41,9 @@
 
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
 
-  // The program is compiled while it downloads; the bar follows the bytes.
   function instantiateWasm(imports, done) {
-    wasmResponse.then(function (response) {
-      var total = Number(response.headers.get('Content-Length')) || 0;
-      var loaded = 0;
-      var reader = response.body.getReader();
-      var counted = new ReadableStream({
-        pull: function (controller) {
-          return reader.read().then(function (chunk) {
-            if (chunk.done) return controller.close();
-            loaded += chunk.value.length;
-            if (total) progress(loaded / total);
-            controller.enqueue(chunk.value);
-          });
-        }
-      });
-      var wasm = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
-      return WebAssembly.instantiateStreaming(wasm, imports);
-    }).then(function (result) {
-      done(result.instance, result.module);
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
     }).catch(function (error) {
       document.getElementById('loading-label').textContent = 'The game could not be loaded: ' + error.message;
     });
@@ -136,7 +135,7 @@
   fitCanvas();
   // Creating the WebGL context takes tens of milliseconds; done now, it
   // overlaps the download, and the engine's request later gets this context.
-  canvas.getContext('webgl', { alpha: false, antialias: true });
+  canvas.getContext('webgl', { alpha: false, antialias: false });
 
   window.Module = {
     canvas: canvas,

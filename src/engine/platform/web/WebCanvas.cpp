@@ -12,7 +12,9 @@ std::unique_ptr<WebCanvas> WebCanvas::open(const char* selector) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = false;  // the game covers the page
-    attributes.antialias = true;
+    // Multisampling triples the context's cost on software GL and phones; drawing
+    // at up to two device pixels per CSS pixel keeps edges fine.
+    attributes.antialias = false;
     attributes.majorVersion = 1;
     // Enabling every extension costs ~40 ms on software GL; drawing code asks
     // for the few it uses (emscripten_webgl_enable_extension).
