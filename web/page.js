@@ -9,6 +9,9 @@
   // page sets itself up; the bar follows the bytes.
   var compiled = fetch('truck-game.wasm', { credentials: 'same-origin' }).then(function (response) {
     var total = Number(response.headers.get('Content-Length')) || 0;
+    // A compressed response's length counts fewer bytes than arrive here:
+    // then the bar creeps towards the end and fills when the program starts.
+    var compressed = !!response.headers.get('Content-Encoding');
     var loaded = 0;
     var reader = response.body.getReader();
     var counted = new ReadableStream({
@@ -16,7 +19,7 @@
         return reader.read().then(function (chunk) {
           if (chunk.done) return controller.close();
           loaded += chunk.value.length;
-          if (total) progress(loaded / total);
+          if (total) progress(compressed ? loaded / (loaded + total) : loaded / total);
           controller.enqueue(chunk.value);
         });
       }
