@@ -32,6 +32,15 @@
   var fill = document.getElementById('loading-fill');
   var ready = false;
 
+  // The loading screen speaks the player's language, as the game will.
+  var chinese = /^zh\b/i.test(navigator.language || '');
+  if (chinese) {
+    document.documentElement.lang = 'zh';
+    document.title = document.getElementById('loading-title').textContent = '卡车大冒险';
+    document.getElementById('loading-label').textContent = '加载中…';
+    document.getElementById('turn-phone').textContent = '请将手机横过来';
+  }
+
   function send(object, method, payload) { Module.sendMessage(object, method, payload); }
 
   var host = TruckHost.createReferenceHost({
@@ -39,7 +48,7 @@
     channel: query.get('channel') || 'test',
     ads: query.get('ads') || 'manual',
     layer: document.getElementById('host-layer'),
-    language: /^zh\b/i.test(navigator.language || '') ? 'zh' : 'en'
+    language: chinese ? 'zh' : 'en'
   });
 
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
