@@ -44,7 +44,9 @@ TEST_F(TurnPhonePromptTest, ShownWhileThePhoneIsUprightInTheRunsLanguage) {
         startFirstScene(c.deviceLanguage);
         EXPECT_FALSE(shown()) << c.deviceLanguage;
 
-        for (auto [w, h, upright] : {std::tuple{390, 844, true}, {844, 390, false}, {800, 800, false}, {799, 800, true}}) {
+        const std::tuple<int, int, bool> screens[] = {{390, 844, true}, {844, 390, false}, {800, 800, false},
+                                                      {799, 800, true}};
+        for (auto [w, h, upright] : screens) {
             engine::Screen::setSize(w, h);
             frames(1);
             EXPECT_EQ(shown(), upright) << w << "x" << h;
