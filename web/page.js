@@ -9,6 +9,9 @@
   // page sets itself up; the bar follows the bytes.
   var compiled = fetch('truck-game.wasm', { credentials: 'same-origin' }).then(function (response) {
     var total = Number(response.headers.get('Content-Length')) || 0;
+    // A compressed response's length counts fewer bytes than arrive here:
+    // then the bar creeps towards the end and fills when the program starts.
+    var compressed = !!response.headers.get('Content-Encoding');
     var loaded = 0;
     var reader = response.body.getReader();
     var counted = new ReadableStream({
@@ -16,7 +19,7 @@
         return reader.read().then(function (chunk) {
           if (chunk.done) return controller.close();
           loaded += chunk.value.length;
-          if (total) progress(loaded / total);
+          if (total) progress(compressed ? loaded / (loaded + total) : loaded / total);
           controller.enqueue(chunk.value);
         });
       }
@@ -29,6 +32,15 @@
   var fill = document.getElementById('loading-fill');
   var ready = false;
 
+  // The loading screen speaks the player's language, as the game will.
+  var chinese = /^zh\b/i.test(navigator.language || '');
+  if (chinese) {
+    document.documentElement.lang = 'zh';
+    document.title = document.getElementById('loading-title').textContent = '卡车大冒险';
+    document.getElementById('loading-label').textContent = '加载中…';
+    document.getElementById('turn-phone').textContent = '请将手机横过来';
+  }
+
   function send(object, method, payload) { Module.sendMessage(object, method, payload); }
 
   var host = TruckHost.createReferenceHost({
@@ -36,7 +48,7 @@
     channel: query.get('channel') || 'test',
     ads: query.get('ads') || 'manual',
     layer: document.getElementById('host-layer'),
-    language: /^zh\b/i.test(navigator.language || '') ? 'zh' : 'en'
+    language: chinese ? 'zh' : 'en'
   });
 
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }

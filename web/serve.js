@@ -2,6 +2,8 @@
 // Serves a folder on 127.0.0.1 (the web bundle, for play, the browser tests
 // and the load benchmark). node serve.js DIR [PORT]; port 0 or none takes a
 // free one. Prints the address as "http://127.0.0.1:PORT/" once listening.
+// Where the build left FILE.gz beside FILE (the bundle's .wasm, .js, .css and
+// .html), a client that accepts gzip gets those bytes, as from a real host.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -13,11 +15,47 @@ const TYPES = {
   '.png': 'image/png', '.data': 'application/octet-stream'
 };
 
+// The request's path below root, or null when the URL cannot be read
+// (a bad escape such as "/%", a NUL byte, "//" with no host).
+function requestedPath(root, url) {
+  let urlPath;
+  try {
+    urlPath = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+  } catch {
+    return null;
+  }
+  if (urlPath.includes('\0')) return null;
+  return path.join(root, urlPath.endsWith('/') ? urlPath + 'index.html' : urlPath);
+}
+
+// True when Accept-Encoding lists gzip (or *) without q=0.
+function acceptsGzip(header) {
+  return (header || '').split(',').some((part) => {
+    const [coding, ...params] = part.trim().toLowerCase().split(';').map((s) => s.trim());
+    if (coding !== 'gzip' && coding !== '*') return false;
+    const q = params.find((p) => p.startsWith('q='));
+    return !q || Number(q.slice(2)) > 0;
+  });
+}
+
+// The precompressed copy's stat when it is there and not older than the file.
+function gzipCopy(file, stat) {
+  try {
+    const gz = fs.statSync(file + '.gz');
+    return gz.isFile() && gz.mtimeMs >= stat.mtimeMs ? gz : null;
+  } catch {
+    return null;
+  }
+}
+
 function serve(root, port) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
-    const urlPath = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    let file = path.join(root, urlPath.endsWith('/') ? urlPath + 'index.html' : urlPath);
+    const file = requestedPath(root, req.url);
+    if (file === null) {
+      res.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad request');
+      return;
+    }
     if (!file.startsWith(root + path.sep)) {
       res.writeHead(403).end();
       return;
@@ -27,12 +65,15 @@ function serve(root, port) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-store'
-      });
-      fs.createReadStream(file).pipe(res);
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-store' };
+      const gz = gzipCopy(file, stat);
+      if (gz) headers.Vary = 'Accept-Encoding';
+      const zipped = gz && acceptsGzip(req.headers['accept-encoding']);
+      if (zipped) headers['Content-Encoding'] = 'gzip';
+      headers['Content-Length'] = zipped ? gz.size : stat.size;
+      res.writeHead(200, headers);
+      fs.createReadStream(zipped ? file + '.gz' : file).pipe(res);
     });
   });
   return new Promise((resolve, reject) => {

@@ -17,7 +17,9 @@ function median(values) {
 }
 
 function sizes(dir) {
-  const rows = fs.readdirSync(dir, { withFileTypes: true }).filter((e) => e.isFile()).map((e) => {
+  // The build's precompressed copies (FILE.gz) are the same bytes again.
+  const files = fs.readdirSync(dir, { withFileTypes: true }).filter((e) => e.isFile() && !e.name.endsWith('.gz'));
+  const rows = files.map((e) => {
     const bytes = fs.readFileSync(path.join(dir, e.name));
     return { name: e.name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });

@@ -34,13 +34,23 @@ TEST_F(AssetValidationTest, EveryJsonAssetParses) {
 }
 
 TEST_F(AssetValidationTest, EveryPanelAndPrefabInstantiatesWithoutErrors) {
+    // Counted from the compiled-in files, not from the store's listing, so a
+    // listing that misses trees (or all of them) fails here.
+    std::size_t shipped = 0;
+    for (const EmbeddedAsset& a : embeddedAssets())
+        if (std::string_view(a.ext) == "json" && isObjectTree(a.path)) ++shipped;
+    ASSERT_GT(shipped, 0u);
+
+    std::size_t checked = 0;
     for (const std::string& path : engine().assets().list("json")) {
         if (!isObjectTree(path)) continue;
+        ++checked;
         log.clear();
         ASSERT_NE(instantiate(path), nullptr) << path;
         frames(1);
         for (auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << path << ": " << line.text;
     }
+    EXPECT_EQ(checked, shipped);
 }
 
 TEST_F(AssetValidationTest, EverySceneOfTheBuildListLoadsWithoutErrors) {

@@ -199,21 +199,14 @@ TEST_F(DevHostTest, QuitEndsTheProgramAndUnknownMethodsAreTheCallersError) {
 
 TEST_F(DevHostTest, OffersEveryMethodTheGameCalls) {
     useHost(AdAnswers::Manual);
-    // Every host method of docs/host-protocol.md, with an argument.
-    const std::vector<std::pair<std::string, std::string>> methods = {
-        {"onReady", ""}, {"onChannelInfo", ""}, {"ADShowNative", "101"}, {"TestADShowNative", "103"},
-        {"TestADInterstitial", ""}, {"ADShowVideo", "buy"}, {"TestADShowVideo", "Coins"}, {"ADShowTost", "Hello"},
-        {"ADShowAlert", "Hello"}, {"ADShowQuit", ""}, {"ADShowMoreExciting", ""}, {"YinSiZhengCe", ""},
-        {"YinSiZhengCeVal", ""}, {"onLogout", ""}, {"onShowSideCardView", ""}, {"onVibrateShort", ""},
-        {"onVibrateLong", ""}, {"onEnterGame", ""}, {"onReqOperate", "3"}, {"onHasShortcutInstalled", ""},
-        {"onInstallShortcut", ""}, {"CustomizeImg", "1"}, {"showIconNavtive", "0_100"}, {"reportAdShow", "ad1"},
-        {"reportAdClick", "ad1"}, {"startDownload", "ad1"}, {"reportAdclose", "ad1"}, {"icon_reportAdShow", "ad1"},
-        {"icon_reportAdClick", "ad1"}, {"icon_startDownload", "ad1"}, {"icon_reportAdclose", "ad1"},
-        {"PlayMusic", "Sounds/BGM2_true_0_0"}, {"PlaySound", "Sounds/Button_true_0_0"}, {"OpenMusic", "_true_0_0"},
-        {"OpenSound", "_true_0_0"}, {"StopMusic", "_true_0_0"}, {"StopSound", "_true_0_0"},
-        {"PauseMusic", "_false_0_0"}, {"PauseSound", "_false_0_0"},
-    };
-    for (const auto& [method, argument] : methods) EXPECT_NO_THROW(call(method, argument)) << method;
+    // Every host method the game calls, with an argument (the web test reads
+    // the same file).
+    std::ifstream file(TRUCK_HOST_METHODS);
+    const auto methods = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(methods.is_object()) << TRUCK_HOST_METHODS;
+    ASSERT_GT(methods.size(), 30u);
+    for (const auto& [method, argument] : methods.items())
+        EXPECT_NO_THROW(call(method, argument.get<std::string>())) << method;
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
 }
 

@@ -4,22 +4,16 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { launch, serveBundle, openPage, waitForLine, look } = require('./browser.js');
 
 const VIEWPORT = { width: 960, height: 540 };
 
-// Every host method the game calls (docs/host-protocol.md), with an argument.
-const HOST_METHODS = [['onReady', ''], ['onChannelInfo', ''], ['ADShowNative', '101'], ['TestADShowNative', '103'],
-  ['TestADInterstitial', ''], ['ADShowVideo', 'buy'], ['TestADShowVideo', 'Coins'], ['ADShowTost', 'Hello'],
-  ['ADShowAlert', 'Hello'], ['ADShowQuit', ''], ['ADShowMoreExciting', ''], ['YinSiZhengCe', ''],
-  ['YinSiZhengCeVal', ''], ['onLogout', ''], ['onShowSideCardView', ''], ['onVibrateShort', ''],
-  ['onVibrateLong', ''], ['onEnterGame', ''], ['onReqOperate', '3'], ['onHasShortcutInstalled', ''],
-  ['onInstallShortcut', ''], ['CustomizeImg', '1'], ['showIconNavtive', '0_100'], ['reportAdShow', 'ad1'],
-  ['reportAdClick', 'ad1'], ['startDownload', 'ad1'], ['reportAdclose', 'ad1'], ['icon_reportAdShow', 'ad1'],
-  ['icon_reportAdClick', 'ad1'], ['icon_startDownload', 'ad1'], ['icon_reportAdclose', 'ad1'],
-  ['PlayMusic', 'Sounds/BGM2_true_0_0'], ['PlaySound', 'Sounds/Button_true_0_0'], ['OpenMusic', '_true_0_0'],
-  ['OpenSound', '_true_0_0'], ['StopMusic', '_true_0_0'], ['StopSound', '_true_0_0'],
-  ['PauseMusic', '_false_0_0'], ['PauseSound', '_false_0_0']];
+// Every host method the game calls, with an argument (the desktop's
+// development host is tested against the same file).
+const DOCS = path.join(__dirname, '../../docs');
+const HOST_METHODS = Object.entries(JSON.parse(fs.readFileSync(path.join(DOCS, 'host-methods.json'), 'utf8')));
 
 // The probe's layout (tests/e2e/probe/ProbeScene.h), as fractions of the
 // viewport from the top left.
@@ -28,9 +22,59 @@ const BLOCKS = [  // centre, colour
   [[0.175, 1 - 0.775], [230, 56, 54]], [[0.5, 1 - 0.775], [66, 161, 71]], [[0.825, 1 - 0.775], [31, 135, 230]]];
 const TEXT_PANELS = [[0.05, 1 - 0.55, 0.475, 1 - 0.35], [0.525, 1 - 0.55, 0.95, 1 - 0.35]];  // English, Chinese
 
-function near(actual, expected, what) {
-  assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) <= 3), `${what}: ${actual} is not ${expected}`);
+function near(actual, expected, what, tolerance = 3) {
+  assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) <= tolerance), `${what}: ${actual} is not ${expected}`);
 }
+
+// Two keys, each pressed once the one before has reached the probe: by the
+// time the second is seen, every event queued before the first has been
+// handled and has logged what it caused.
+async function probeCaughtUp(page) {
+  for (const [code, name] of [['KeyQ', 'Q'], ['KeyZ', 'Z']]) {
+    page.lines = page.lines.filter((l) => !l.includes(`probe: key ${name}`));
+    await page.keyboard.press(code);
+    await waitForLine(page, `probe: key ${name}`);
+  }
+}
+
+// A message through the game's receiver and its log line back: whatever
+// the page was asked to do before has run its course in the game.
+async function gameCaughtUp(page, marker) {
+  await page.evaluate((text) => Module.sendMessage('ClientIdeMessage', 'callFail', text), marker);
+  await waitForLine(page, `err：${marker}`);
+}
+
+// The first scene's backdrop, landscape: sky from top to bottom, the orange
+// title plate with white letters (the game's canvas, or the page's loading
+// screen made to look the same).
+async function looksLikeTheFirstScene(page, name) {
+  const seen = await look(page, name, { points: [[0.01, 0.01], [0.01, 0.99], [0.72, 0.38]],
+    regions: [[0.42, 0.3, 0.72, 0.48]] });
+  near(seen.samples[0], [79, 195, 255], `${name}: sky at the top`, 12);
+  near(seen.samples[1], [228, 251, 255], `${name}: sky at the bottom`, 12);
+  near(seen.samples[2], [255, 188, 71], `${name}: title plate`, 12);
+  assert.ok(seen.white[0] > 1000, `${name}: title letters, ${seen.white[0]} white pixels`);
+}
+
+// The page as it stands before the program runs (the program never arrives).
+async function openLoadingScreen(context, url) {
+  const page = await context.newPage();
+  await page.route('**/truck-game.js', (route) => route.abort());
+  await page.goto(url);
+  await page.locator('#loading').waitFor();
+  return page;
+}
+
+test('docs/host-protocol.md names exactly the methods of docs/host-methods.json', () => {
+  const doc = fs.readFileSync(path.join(DOCS, 'host-protocol.md'), 'utf8');
+  const outbound = doc.split('\n## Outbound')[1].split('\n## ')[0];
+  const named = new Set();
+  for (const line of outbound.split('\n')) {
+    const firstCell = /^\| ([^|]+) \|/.exec(line);
+    if (firstCell) for (const [, name] of firstCell[1].matchAll(/`([A-Za-z_]+)`/g)) named.add(name);
+  }
+  assert.deepEqual([...named].sort(), HOST_METHODS.map(([m]) => m).sort());
+});
 
 let browser;
 test.before(async () => { browser = await launch(); });
@@ -73,7 +117,7 @@ test('the probe page: a click and a touch tap reach the button, the count surviv
     await waitForLine(page, 'probe: clicked 2');
     // A tap beside the button reaches nothing.
     await page.mouse.click(x, VIEWPORT.height * 0.5);
-    await page.waitForTimeout(200);
+    await probeCaughtUp(page);
     assert.ok(!page.lines.some((l) => l.includes('probe: clicked 3')));
 
     await page.evaluate(() => Module.whenPersisted());
@@ -119,7 +163,7 @@ test('the probe page: the screen follows the size of the window', async () => {
 test('the game page: the host hears onReady first, and its answers reach the receiver', async () => {
   await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
-    await look(page, 'web-game');
+    await looksLikeTheFirstScene(page, 'web-game');
     const calls = await page.evaluate(() => Module.host.calls.map((c) => c.method));
     assert.equal(calls[0], 'onReady');
 
@@ -138,7 +182,11 @@ test('the reference host offers every method the game calls, and F1 lists the ca
     await page.evaluate((methods) => methods.forEach(([m, a]) => Module.host[m](a)), HOST_METHODS);
     await page.keyboard.press('F1');
     assert.match(await page.locator('.host-calls').innerText(), /PauseSound _false_0_0/);
-    await page.waitForTimeout(300);
+    // The methods that answer after a fetch have answered, and the game has
+    // handled a message sent after all of them.
+    await page.getByRole('heading', { name: 'Privacy policy' }).waitFor();
+    await waitForLine(page, 'callImgArr');
+    await gameCaughtUp(page, 'after every method');
     assert.deepEqual(page.errors, []);
   });
 });
@@ -167,4 +215,49 @@ test('the reference host: channel configuration from channels/<name>.json', asyn
     assert.equal(sent[1], 'callChannel');
     assert.equal(JSON.parse(sent[2]).channelName, 'oppo');
   });
+});
+
+test('the page loads behind the first scene\'s look and title, in the player\'s language', async () => {
+  for (const [locale, title, label] of [['en-US', 'Truck Go!', 'Loading…'], ['zh-CN', '卡车大冒险', '加载中…']]) {
+    const served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+    const context = await browser.newContext({ viewport: VIEWPORT, locale });
+    try {
+      const loading = await openLoadingScreen(context, served.url);
+      assert.equal(await loading.title(), title);
+      assert.equal(await loading.locator('#loading-title').innerText(), title);
+      assert.equal(await loading.locator('#loading-label').innerText(), label);
+      await looksLikeTheFirstScene(loading, `web-loading-${locale}`);
+      const game = await openPage(context, served.url);
+      assert.equal(await game.title(), title);
+    } finally {
+      await context.close();
+      served.close();
+    }
+  }
+});
+
+test('upright, the page and then the game ask to turn the phone, and the call list fits the width', async () => {
+  const served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  try {
+    const loading = await openLoadingScreen(context, served.url);
+    assert.equal(await loading.locator('#turn-phone').innerText(), 'Turn your phone sideways');
+    assert.equal(await loading.locator('#loading-plate').isVisible(), false);
+
+    // The game's prompt: the sky where the title plate would be, the truck
+    // above the message.
+    const page = await openPage(context, served.url);
+    const seen = await look(page, 'web-turn-phone', { points: [[0.5, 0.3]], regions: [[0.3, 0.38, 0.7, 0.47]] });
+    near(seen.samples[0], [122, 212, 255], 'sky above the truck', 12);
+    assert.ok(seen.white[0] > 1500, `the truck: ${seen.white[0]} white pixels`);
+
+    await page.evaluate(() => Module.host.ADShowTost('A toast long enough to run past the width of any phone held upright'));
+    await page.keyboard.press('F1');
+    const list = await page.locator('.host-calls').evaluate((e) => ({
+      right: e.getBoundingClientRect().right, scroll: e.scrollWidth, client: e.clientWidth }));
+    assert.ok(list.right <= 390 && list.scroll <= list.client, JSON.stringify(list));
+  } finally {
+    await context.close();
+    served.close();
+  }
 });

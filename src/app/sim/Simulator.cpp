@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include <cstdio>
 #include <random>
 #include <system_error>
 
@@ -60,7 +61,9 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
         {"save", &Simulator::save},         {"timescale", &Simulator::timescale},
         {"tap", &Simulator::tap},           {"touch", &Simulator::touch},
         {"key", &Simulator::key},           {"active", &Simulator::active},
-        {"text", &Simulator::text},
+        {"text", &Simulator::text},         {"ask", &Simulator::ask},
+        {"clock", &Simulator::clock},       {"time", &Simulator::time},
+        {"channel", &Simulator::channel},
     };
 
     if (options.screen) engine::Screen::setSize(options.screen->first, options.screen->second);
@@ -131,6 +134,21 @@ bool Simulator::scene(std::string_view) {
 
 bool Simulator::timescale(std::string_view) {
     answer(game::shortestDecimal(engine_->time().timeScale));
+    return true;
+}
+
+bool Simulator::clock(std::string_view) {
+    answer(clock_->now().format());
+    return true;
+}
+
+bool Simulator::time(std::string_view) {
+    // Milliseconds: sums of 1/60 s carry rounding noise further down.
+    const engine::FrameTime& t = engine_->time();
+    char text[96];
+    std::snprintf(text, sizeof text, "frame=%lld time=%.3f unscaledTime=%.3f", static_cast<long long>(t.frameCount),
+                  t.time, t.unscaledTime);
+    answer(text);
     return true;
 }
 

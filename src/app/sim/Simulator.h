@@ -38,6 +38,7 @@ private:
     bool frames(std::string_view arguments);
     bool host(std::string_view arguments);
     bool answerRule(std::string_view arguments);
+    bool ask(std::string_view arguments);
     bool tap(std::string_view path);
     bool touch(std::string_view arguments);
     bool key(std::string_view arguments);
@@ -48,6 +49,9 @@ private:
     bool prefs(std::string_view arguments);
     bool save(std::string_view arguments);
     bool timescale(std::string_view arguments);
+    bool clock(std::string_view arguments);
+    bool time(std::string_view arguments);
+    bool channel(std::string_view arguments);
 
     std::function<void(std::string_view)> print_;
     std::filesystem::path ownedDataFolder_;  // removed at the end when we made it

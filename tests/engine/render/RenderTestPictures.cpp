@@ -1,22 +1,9 @@
 #include "RenderTestPictures.h"
 
+#include "TestPng.h"
 #include "engine/assets/Resources.h"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 namespace testing_support {
-
-std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
-        },
-        &out, width, height, 4, rgba.data(), width * 4);
-    return out;
-}
 
 void addTestAtlas(engine::Engine& engine) {
     constexpr int w = 20, h = 12;

@@ -9,9 +9,6 @@ class Engine;
 
 namespace testing_support {
 
-// PNG bytes of RGBA pixels, rows from the top.
-std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
-
 // A 20 × 12 atlas page "Test/atlas" with two entries: "Test/framed" (12 × 12,
 // a 2-pixel yellow frame round magenta, sliced 2 on every side) and
 // "Test/green" (8 × 8 green, right of it).

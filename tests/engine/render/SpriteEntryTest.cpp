@@ -5,6 +5,7 @@
 
 #include "../ui/UiFixture.h"
 #include "RenderTestPictures.h"
+#include "TestPng.h"
 #include "engine/render/PicturePixels.h"
 
 using namespace engine;

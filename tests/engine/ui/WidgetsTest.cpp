@@ -1,3 +1,4 @@
+#include "TestPng.h"
 #include "UiFixture.h"
 #include "engine/assets/Prefab.h"
 #include "engine/ui/Button.h"
@@ -6,21 +7,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 using namespace engine;
 using testing_support::UiTest;
 
 namespace {
 
 std::string pngOf(int w, int h) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w * h * 4), 200);
-    std::string out;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), static_cast<std::size_t>(size)); },
-                           &out, w, h, 4, pixels.data(), w * 4);
-    return out;
+    return testing_support::encodePng(w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 200));
 }
 
 }  // namespace
