@@ -13,9 +13,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const { return gameObject().transform(); }
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const { return gameObject().name(); }
 
 std::string Component::typeName() const {
     if (const ComponentType* t = ComponentRegistry::instance().find(std::type_index(typeid(*this)))) return t->name;
@@ -30,7 +30,7 @@ std::string Component::typeName() const {
 void Component::setEnabled(bool enabled) { Lifecycle::setEnabled(*this, enabled); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_->activeInHierarchy() && !destroying_;
+    return enabled_ && gameObject().activeInHierarchy() && !destroying_;
 }
 
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {

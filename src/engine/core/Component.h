@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProgrammerError.h"
 
 namespace engine {
 
@@ -25,7 +26,10 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& gameObject() const {
+        if (!owner_) programmerError("Component::gameObject(): the component belongs to no object");
+        return *owner_;
+    }
     Transform& transform() const;
     const std::string& name() const;
     // Type name for logs: the registered asset name, or the C++ class name.
@@ -90,6 +94,6 @@ private:
 namespace engine {
 template <class T>
 T* Component::getComponent() const {
-    return owner_->getComponent<T>();
+    return gameObject().getComponent<T>();
 }
 }  // namespace engine

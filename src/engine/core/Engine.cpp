@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -38,7 +39,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-    assert(gCurrent && "no engine");
+    if (!gCurrent) programmerError("Engine::current(): no engine is running");
     return *gCurrent;
 }
 
