@@ -57,24 +57,30 @@ void Engine::tick(double realSeconds) {
 
     scenes_.applyPending();
     messages_.dispatch();
-    forEachService(&EngineService::onInput);
+    runPhase(FramePhase::Audio);
+    runPhase(FramePhase::Input);
+    runPhase(FramePhase::PointerEvents);
     runStarts();
     runFixedSteps();
     runStarts();
     runUpdates(false);
     timers_.run(time_.time);
     routines_.run();
-    forEachService(&EngineService::onAfterRoutines);
+    runPhase(FramePhase::Tweens);
     runUpdates(true);
     flushDestroyed();
     compactBehaviours();
-    forEachService(&EngineService::onRender);
+    runPhase(FramePhase::Render);
 }
 
-void Engine::forEachService(void (EngineService::*hook)()) {
-    // By index: a hook may create a service (the first tween made by a click
-    // creates the tween system), which grows the list.
-    for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].second.*hook)();
+void Engine::runPhase(FramePhase phase) {
+    // By index: a service may create another (the first tween made by a click
+    // creates the tween system), which grows the list; one of this phase
+    // runs in this pass.
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        EngineService& s = *services_[i].second;
+        if (s.phase() == phase) s.onPhase();
+    }
 }
 
 void Engine::runStarts() {
@@ -98,7 +104,7 @@ void Engine::runFixedSteps() {
             Component* c = behaviours_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) runGuarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
-        forEachService(&EngineService::onFixedStep);
+        runPhase(FramePhase::FixedStep);
     }
     time_.inFixedStep = false;
 }

@@ -20,16 +20,32 @@ class GameObject;
 class KeyValueStore;
 class AssetStore;
 
-// A subsystem plugged into the frame (UI events, tweens, physics, audio,
-// rendering). Hooks run in the order services were added.
+// Where a service works in the frame, in the order the phases run
+// (docs/architecture.md, "The frame"). Each engine service has its own
+// phase, so the order never depends on which service was used first.
+enum class FramePhase {
+    None,           // no work of its own each frame: settings, the host bridge
+    Audio,          // step 3, first: finished clip loads and audio time, before anyone asks
+    Input,          // step 3: the frame's keys, mouse and touches
+    PointerEvents,  // step 3: enter, down, click and drag from that input
+    FixedStep,      // step 4: after the components' fixedUpdate, every fixed step
+    Tweens,         // step 5: after the waiting routines
+    Render,         // step 6: after deferred destruction
+};
+
+// A subsystem plugged into the frame (UI events, tweens, physics, audio).
+// Services of one phase run in the order they were made.
 class EngineService {
 public:
+    explicit EngineService(FramePhase phase = FramePhase::None) : phase_(phase) {}
     virtual ~EngineService() = default;
-    virtual void onInput() {}
-    virtual void onFixedStep() {}
-    virtual void onAfterRoutines() {}  // tweens
-    virtual void onRender() {}
-    virtual void onSceneUnloading() {}
+
+    FramePhase phase() const { return phase_; }
+    // Once a frame in the service's phase (each fixed step for FixedStep).
+    virtual void onPhase() {}
+
+private:
+    FramePhase phase_;
 };
 
 struct EngineConfig {
@@ -80,7 +96,7 @@ public:
 
 private:
     friend class Lifecycle;
-    void forEachService(void (EngineService::*hook)());
+    void runPhase(FramePhase phase);
     void runStarts();
     void runFixedSteps();
     void runUpdates(bool late);
