@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,8 +33,12 @@ public:
     }
     Transform& transform() const;
     const std::string& name() const;
-    // Type name for logs: the registered asset name, or the C++ class name.
+    // Type name for logs: the name given with nameType (the one assets use),
+    // or the C++ class name.
     std::string typeName() const;
+    // Gives a component type its name; the component registry does, for
+    // every type it registers.
+    static void nameType(std::type_index type, std::string name);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -19,13 +16,10 @@ Engine* gCurrent = nullptr;
 }
 
 Engine::Engine(EngineConfig config)
-    : dataFolder_(config.dataFolder.empty() ? platform::defaultDataFolder() : config.dataFolder),
-      clock_(config.clock ? std::move(config.clock) : platform::makeSystemClock()),
-      random_(config.seed) {
+    : dataFolder_(std::move(config.dataFolder)), clock_(std::move(config.clock)), random_(config.seed) {
     assert(!gCurrent && "one engine at a time");
+    if (!clock_) programmerError("Engine: no clock (platform::withMachineDefaults() gives the machine's)");
     gCurrent = this;
-    assets_ = std::make_unique<AssetStore>();
-    prefs_ = std::make_unique<KeyValueStore>(dataFolder_ / KeyValueStore::kFileName);
 }
 
 Engine::~Engine() {
@@ -34,7 +28,7 @@ Engine::~Engine() {
     flushDestroyed();
     routines_.clear();
     timers_.clear();
-    services_.clear();
+    while (!services_.empty()) services_.pop_back();
     gCurrent = nullptr;
 }
 

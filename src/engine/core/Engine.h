@@ -17,8 +17,6 @@ namespace engine {
 
 class Component;
 class GameObject;
-class KeyValueStore;
-class AssetStore;
 
 // Where a service works in the frame, in the order the phases run
 // (docs/architecture.md, "The frame"). Each engine service has its own
@@ -48,14 +46,17 @@ private:
     FramePhase phase_;
 };
 
+// What an engine runs with. The front ends take the machine's data folder and
+// clock from platform::withMachineDefaults().
 struct EngineConfig {
-    std::filesystem::path dataFolder;  // empty: the platform's folder for the game
-    std::unique_ptr<Clock> clock;      // null: the system's local clock
+    std::filesystem::path dataFolder;  // where the store and the save file live
+    std::unique_ptr<Clock> clock;      // the local wall clock; required
     std::uint32_t seed = 5489u;
 };
 
-// The engine: owns the scenes, frame clock, timers, routines, messages, store
-// and assets. The platform calls tick() once a frame; nothing blocks.
+// The engine: owns the scenes, frame clock, timers, routines, messages and
+// the services the layers above add (assets, store, input, UI, audio, ...).
+// The platform calls tick() once a frame; nothing blocks.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -75,11 +76,10 @@ public:
     MessageQueue& messages() { return messages_; }
     TimerSystem& timers() { return timers_; }
     RoutineSystem& routines() { return routines_; }
-    KeyValueStore& prefs() { return *prefs_; }
-    AssetStore& assets() { return *assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
-    // One instance per service type, created on first use.
+    // One instance per service type, created on first use; destroyed in the
+    // reverse order, after every object.
     template <class S>
     S& service() {
         for (auto& [type, s] : services_)
@@ -107,8 +107,6 @@ private:
     double fixedAccumulator_ = 0;
     std::unique_ptr<Clock> clock_;
     Random random_;
-    std::unique_ptr<AssetStore> assets_;
-    std::unique_ptr<KeyValueStore> prefs_;
     MessageQueue messages_;
     TimerSystem timers_;
     RoutineSystem routines_;
