@@ -59,7 +59,7 @@ struct EngineConfig {
 // The platform calls tick() once a frame; nothing blocks.
 class Engine {
 public:
-    explicit Engine(EngineConfig config = {});
+    explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
