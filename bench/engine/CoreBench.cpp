@@ -65,7 +65,7 @@ std::string panelJson() {
 
 void InstantiatePanelOf200Objects(benchmark::State& state) {
     auto engine = makeEngine();
-    engine->assets().addMemoryAsset("UI/BenchPanel", "json", panelJson());
+    AssetStore::current().addMemoryAsset("UI/BenchPanel", "json", panelJson());
     auto prefab = Resources::load<Prefab>("UI/BenchPanel");
     for (auto _ : state) {
         GameObject& panel = prefab->instantiate();

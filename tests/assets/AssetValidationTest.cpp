@@ -42,7 +42,7 @@ TEST_F(AssetValidationTest, EveryPanelAndPrefabInstantiatesWithoutErrors) {
     ASSERT_GT(shipped, 0u);
 
     std::size_t checked = 0;
-    for (const std::string& path : engine().assets().list("json")) {
+    for (const std::string& path : AssetStore::current().list("json")) {
         if (!isObjectTree(path)) continue;
         ++checked;
         log.clear();
@@ -58,7 +58,7 @@ TEST_F(AssetValidationTest, EverySceneOfTheBuildListLoadsWithoutErrors) {
     ASSERT_FALSE(scenes.buildList().empty());
     for (const std::string& name : std::vector<std::string>(scenes.buildList())) {
         log.clear();
-        ASSERT_TRUE(engine().assets().exists("scenes/" + name)) << name;
+        ASSERT_TRUE(AssetStore::current().exists("scenes/" + name)) << name;
         ASSERT_TRUE(SceneManager::loadScene(name));
         frames(2);
         EXPECT_EQ(SceneManager::activeScene().name(), name);

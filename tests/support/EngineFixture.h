@@ -8,8 +8,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HeadlessDriver.h"
 
 namespace testing_support {
 

@@ -43,7 +43,7 @@ inline std::string toneWav(double seconds, int rate = 8000) {
 
 // Adds a clip of that length to the asset store at path.
 inline void addToneClip(std::string path, double seconds) {
-    engine::Engine::current().assets().addMemoryAsset(std::move(path), "wav", toneWav(seconds));
+    engine::AssetStore::current().addMemoryAsset(std::move(path), "wav", toneWav(seconds));
 }
 
 }  // namespace testing_support

@@ -5,9 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/KeyValueStore.h"
 
 using namespace engine;
@@ -49,7 +50,7 @@ int main() {
     auto folder = std::filesystem::temp_directory_path() / "truck-engine-demo";
     EngineConfig config;
     config.dataFolder = folder;
-    Engine engine(std::move(config));
+    Engine engine(platform::withMachineDefaults(std::move(config)));
     engine.scenes().registerScene("Road", [](Scene&) {
         GameObject::create("Truck").addComponent<Truck>();
     });
@@ -66,6 +67,6 @@ int main() {
     Prefs::save();
     std::printf("frames: %lld, game time %.2f s, real time %.2f s, demo runs stored in %s: %d\n",
                 static_cast<long long>(engine.time().frameCount), engine.time().time, engine.time().unscaledTime,
-                engine.prefs().file().c_str(), runs);
+                KeyValueStore::current().file().c_str(), runs);
     return 0;
 }

@@ -104,7 +104,7 @@ void DevHost::video(const std::string& tag) {
 }
 
 std::string DevHost::channelConfiguration() const {
-    if (auto bytes = engine::Engine::current().assets().find("channels/" + settings_.channel)) return std::string(bytes->data);
+    if (auto bytes = engine::AssetStore::current().find("channels/" + settings_.channel)) return std::string(bytes->data);
     engine::Log::warning("Host: no channel configuration assets/channels/" + settings_.channel +
                          ".json; the game keeps its defaults");
     return "";

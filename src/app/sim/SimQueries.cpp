@@ -16,7 +16,7 @@ constexpr const char* kSaveFile = "SavedGame.json";
 
 bool Simulator::prefs(std::string_view) {
     // The store keeps its keys sorted.
-    for (auto& [key, value] : engine_->prefs().entries()) {
+    for (auto& [key, value] : engine::KeyValueStore::current().entries()) {
         std::string text;
         if (auto* i = std::get_if<std::int32_t>(&value)) text = std::to_string(*i);
         else if (auto* f = std::get_if<float>(&value)) text = game::shortestDecimal(*f);

@@ -8,8 +8,8 @@
 #include "SimOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/ScriptedHost.h"
 
 namespace sim {

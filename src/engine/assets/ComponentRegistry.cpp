@@ -14,9 +14,4 @@ const ComponentType* ComponentRegistry::find(std::string_view name) const {
     return it == types_.end() ? nullptr : &it->second;
 }
 
-const ComponentType* ComponentRegistry::find(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : find(it->second);
-}
-
 }  // namespace engine

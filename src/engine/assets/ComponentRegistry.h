@@ -27,15 +27,13 @@ public:
         types_.insert_or_assign(name, ComponentType{name, std::type_index(typeid(T)),
                                                     [] { return std::unique_ptr<Component>(new T()); },
                                                     &fieldTableOf<T>()});
-        byType_.insert_or_assign(std::type_index(typeid(T)), name);
+        Component::nameType(std::type_index(typeid(T)), std::move(name));
         return true;
     }
     const ComponentType* find(std::string_view name) const;
-    const ComponentType* find(std::type_index type) const;
 
 private:
     std::map<std::string, ComponentType, std::less<>> types_;
-    std::map<std::type_index, std::string> byType_;
 };
 
 }  // namespace engine

@@ -202,7 +202,7 @@ bool decodeField(const Json& v, T& out, FieldContext& ctx) {
         out = nullptr;
         return true;
     }
-    out = Engine::current().assets().load<std::remove_const_t<typename T::element_type>>(path);
+    out = AssetStore::current().load<std::remove_const_t<typename T::element_type>>(path);
     if (!out) ctx.error("asset \"" + path + "\" could not be loaded");
     return true;
 }

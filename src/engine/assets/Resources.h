@@ -19,8 +19,10 @@ struct AssetBytes {
 // Assets by resource path ("UI/MainPanel", "Sounds/Button"): the files
 // compiled into the program, overlaid by assets added at run time (tests,
 // pictures from the host). Loaded objects are cached per type and path.
-class AssetStore {
+// One per engine, a service made on first use.
+class AssetStore final : public EngineService {
 public:
+    static AssetStore& current() { return Engine::current().service<AssetStore>(); }
     AssetStore();
     std::optional<AssetBytes> find(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }
@@ -60,9 +62,9 @@ private:
 struct Resources {
     template <class T>
     static std::shared_ptr<const T> load(std::string_view path) {
-        return Engine::current().assets().load<T>(path);
+        return AssetStore::current().load<T>(path);
     }
-    static bool exists(std::string_view path) { return Engine::current().assets().exists(path); }
+    static bool exists(std::string_view path) { return AssetStore::current().exists(path); }
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::AudioSystem() : EngineService(FramePhase::Audio), backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -138,7 +138,7 @@ void AudioSystem::completeLoads() {
     }
 }
 
-void AudioSystem::onInput() {
+void AudioSystem::onPhase() {
     completeLoads();
     backend_->update(Engine::current().time().unscaledDeltaTime);
 }

@@ -51,9 +51,9 @@ public:
 
     std::shared_ptr<AudioClipRequest> loadClipAsync(std::string_view path);
 
-    // First hook of the frame: loads complete and audio time advances before
-    // any update asks whether a sound still plays.
-    void onInput() override;
+    // The frame's first phase: loads complete and audio time advances before
+    // a click or an update asks whether a sound still plays.
+    void onPhase() override;
 
 private:
     struct Voice {

@@ -3,22 +3,31 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+namespace {
+std::map<std::type_index, std::string>& typeNames() {
+    static std::map<std::type_index, std::string> names;
+    return names;
+}
+}  // namespace
+
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+void Component::nameType(std::type_index type, std::string name) { typeNames().insert_or_assign(type, std::move(name)); }
 
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const { return gameObject().transform(); }
+
+const std::string& Component::name() const { return gameObject().name(); }
 
 std::string Component::typeName() const {
-    if (const ComponentType* t = ComponentRegistry::instance().find(std::type_index(typeid(*this)))) return t->name;
+    if (auto it = typeNames().find(std::type_index(typeid(*this))); it != typeNames().end()) return it->second;
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : typeid(*this).name();
@@ -30,7 +39,7 @@ std::string Component::typeName() const {
 void Component::setEnabled(bool enabled) { Lifecycle::setEnabled(*this, enabled); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_->activeInHierarchy() && !destroying_;
+    return enabled_ && gameObject().activeInHierarchy() && !destroying_;
 }
 
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ProgrammerError.h"
 
 namespace engine {
 
@@ -25,11 +27,18 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& gameObject() const {
+        if (!owner_) programmerError("Component::gameObject(): the component belongs to no object");
+        return *owner_;
+    }
     Transform& transform() const;
     const std::string& name() const;
-    // Type name for logs: the registered asset name, or the C++ class name.
+    // Type name for logs: the name given with nameType (the one assets use),
+    // or the C++ class name.
     std::string typeName() const;
+    // Gives a component type its name; the component registry does, for
+    // every type it registers.
+    static void nameType(std::type_index type, std::string name);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -90,6 +99,6 @@ private:
 namespace engine {
 template <class T>
 T* Component::getComponent() const {
-    return owner_->getComponent<T>();
+    return gameObject().getComponent<T>();
 }
 }  // namespace engine

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/KeyValueStore.h"
 
 namespace engine {
 namespace {
@@ -18,13 +16,10 @@ Engine* gCurrent = nullptr;
 }
 
 Engine::Engine(EngineConfig config)
-    : dataFolder_(config.dataFolder.empty() ? platform::defaultDataFolder() : config.dataFolder),
-      clock_(config.clock ? std::move(config.clock) : platform::makeSystemClock()),
-      random_(config.seed) {
+    : dataFolder_(std::move(config.dataFolder)), clock_(std::move(config.clock)), random_(config.seed) {
     assert(!gCurrent && "one engine at a time");
+    if (!clock_) programmerError("Engine: no clock (platform::withMachineDefaults() gives the machine's)");
     gCurrent = this;
-    assets_ = std::make_unique<AssetStore>();
-    prefs_ = std::make_unique<KeyValueStore>(dataFolder_ / KeyValueStore::kFileName);
 }
 
 Engine::~Engine() {
@@ -33,12 +28,12 @@ Engine::~Engine() {
     flushDestroyed();
     routines_.clear();
     timers_.clear();
-    services_.clear();
+    while (!services_.empty()) services_.pop_back();
     gCurrent = nullptr;
 }
 
 Engine& Engine::current() {
-    assert(gCurrent && "no engine");
+    if (!gCurrent) programmerError("Engine::current(): no engine is running");
     return *gCurrent;
 }
 
@@ -56,24 +51,30 @@ void Engine::tick(double realSeconds) {
 
     scenes_.applyPending();
     messages_.dispatch();
-    forEachService(&EngineService::onInput);
+    runPhase(FramePhase::Audio);
+    runPhase(FramePhase::Input);
+    runPhase(FramePhase::PointerEvents);
     runStarts();
     runFixedSteps();
     runStarts();
     runUpdates(false);
     timers_.run(time_.time);
     routines_.run();
-    forEachService(&EngineService::onAfterRoutines);
+    runPhase(FramePhase::Tweens);
     runUpdates(true);
     flushDestroyed();
     compactBehaviours();
-    forEachService(&EngineService::onRender);
+    runPhase(FramePhase::Render);
 }
 
-void Engine::forEachService(void (EngineService::*hook)()) {
-    // By index: a hook may create a service (the first tween made by a click
-    // creates the tween system), which grows the list.
-    for (std::size_t i = 0; i < services_.size(); ++i) (*services_[i].second.*hook)();
+void Engine::runPhase(FramePhase phase) {
+    // By index: a service may create another (the first tween made by a click
+    // creates the tween system), which grows the list; one of this phase
+    // runs in this pass.
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        EngineService& s = *services_[i].second;
+        if (s.phase() == phase) s.onPhase();
+    }
 }
 
 void Engine::runStarts() {
@@ -97,7 +98,7 @@ void Engine::runFixedSteps() {
             Component* c = behaviours_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) runGuarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
-        forEachService(&EngineService::onFixedStep);
+        runPhase(FramePhase::FixedStep);
     }
     time_.inFixedStep = false;
 }

@@ -17,32 +17,49 @@ namespace engine {
 
 class Component;
 class GameObject;
-class KeyValueStore;
-class AssetStore;
 
-// A subsystem plugged into the frame (UI events, tweens, physics, audio,
-// rendering). Hooks run in the order services were added.
-class EngineService {
-public:
-    virtual ~EngineService() = default;
-    virtual void onInput() {}
-    virtual void onFixedStep() {}
-    virtual void onAfterRoutines() {}  // tweens
-    virtual void onRender() {}
-    virtual void onSceneUnloading() {}
+// Where a service works in the frame, in the order the phases run
+// (docs/architecture.md, "The frame"). Each engine service has its own
+// phase, so the order never depends on which service was used first.
+enum class FramePhase {
+    None,           // no work of its own each frame: settings, the host bridge
+    Audio,          // step 3, first: finished clip loads and audio time, before anyone asks
+    Input,          // step 3: the frame's keys, mouse and touches
+    PointerEvents,  // step 3: enter, down, click and drag from that input
+    FixedStep,      // step 4: after the components' fixedUpdate, every fixed step
+    Tweens,         // step 5: after the waiting routines
+    Render,         // step 6: after deferred destruction
 };
 
+// A subsystem plugged into the frame (UI events, tweens, physics, audio).
+// Services of one phase run in the order they were made.
+class EngineService {
+public:
+    explicit EngineService(FramePhase phase = FramePhase::None) : phase_(phase) {}
+    virtual ~EngineService() = default;
+
+    FramePhase phase() const { return phase_; }
+    // Once a frame in the service's phase (each fixed step for FixedStep).
+    virtual void onPhase() {}
+
+private:
+    FramePhase phase_;
+};
+
+// What an engine runs with. The front ends take the machine's data folder and
+// clock from platform::withMachineDefaults().
 struct EngineConfig {
-    std::filesystem::path dataFolder;  // empty: the platform's folder for the game
-    std::unique_ptr<Clock> clock;      // null: the system's local clock
+    std::filesystem::path dataFolder;  // where the store and the save file live
+    std::unique_ptr<Clock> clock;      // the local wall clock; required
     std::uint32_t seed = 5489u;
 };
 
-// The engine: owns the scenes, frame clock, timers, routines, messages, store
-// and assets. The platform calls tick() once a frame; nothing blocks.
+// The engine: owns the scenes, frame clock, timers, routines, messages and
+// the services the layers above add (assets, store, input, UI, audio, ...).
+// The platform calls tick() once a frame; nothing blocks.
 class Engine {
 public:
-    explicit Engine(EngineConfig config = {});
+    explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -59,11 +76,10 @@ public:
     MessageQueue& messages() { return messages_; }
     TimerSystem& timers() { return timers_; }
     RoutineSystem& routines() { return routines_; }
-    KeyValueStore& prefs() { return *prefs_; }
-    AssetStore& assets() { return *assets_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
-    // One instance per service type, created on first use.
+    // One instance per service type, created on first use; destroyed in the
+    // reverse order, after every object.
     template <class S>
     S& service() {
         for (auto& [type, s] : services_)
@@ -80,7 +96,7 @@ public:
 
 private:
     friend class Lifecycle;
-    void forEachService(void (EngineService::*hook)());
+    void runPhase(FramePhase phase);
     void runStarts();
     void runFixedSteps();
     void runUpdates(bool late);
@@ -91,8 +107,6 @@ private:
     double fixedAccumulator_ = 0;
     std::unique_ptr<Clock> clock_;
     Random random_;
-    std::unique_ptr<AssetStore> assets_;
-    std::unique_ptr<KeyValueStore> prefs_;
     MessageQueue messages_;
     TimerSystem timers_;
     RoutineSystem routines_;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/ProgrammerError.h"
+
 namespace engine {
 
 // Base of everything that can be destroyed while others still refer to it.
@@ -21,7 +23,8 @@ private:
 };
 
 // Weak handle: resolves to nothing once its object is destroyed, so stored
-// callbacks, tweens and timers never touch freed memory.
+// callbacks, tweens and timers never touch freed memory. Dereferencing an
+// empty handle is a programmer error: test it or use get().
 template <class T>
 class Ref {
 public:
@@ -36,8 +39,11 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (T* p = get()) return *p;
+        programmerError("Ref: dereferenced, but its object is gone or was never set");
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

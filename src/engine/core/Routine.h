@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Coroutine.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 
-#include "engine/assets/Prefab.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+const SceneSource*& installedSource() {
+    static const SceneSource* source = nullptr;
+    return source;
+}
+}  // namespace
+
+bool SceneSource::installDefault(const SceneSource& source) {
+    installedSource() = &source;
+    return true;
+}
+
+const SceneSource* SceneSource::installed() { return installedSource(); }
 
 SceneSystem::SceneSystem()
     : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
@@ -24,10 +36,9 @@ void SceneSystem::setBuildList(std::vector<std::string> names) {
 void SceneSystem::loadDefaultBuildList() {
     if (buildListSet_) return;
     buildListSet_ = true;
-    if (auto list = Engine::current().assets().loadStringList("scenes/build", "scenes")) {
-        for (auto& name : *list)
-            if (std::find(buildList_.begin(), buildList_.end(), name) == buildList_.end()) buildList_.push_back(name);
-    }
+    if (!source_) return;
+    for (auto& name : source_->buildList())
+        if (std::find(buildList_.begin(), buildList_.end(), name) == buildList_.end()) buildList_.push_back(name);
 }
 
 int SceneSystem::buildIndexOf(std::string_view name) const {
@@ -120,8 +131,8 @@ void SceneSystem::build(Scene& scene) {
         it->second(scene);
         return;
     }
-    auto prefab = Engine::current().assets().load<Prefab>("scenes/" + scene.name());
-    if (prefab) prefab->instantiateScene();
+    if (source_) source_->build(scene.name());
+    else Log::error("Scene '" + scene.name() + "' is made neither by code nor by a scene source");
 }
 
 void SceneSystem::unloadAll() {

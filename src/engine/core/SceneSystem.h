@@ -28,6 +28,21 @@ private:
     int frames_ = 0;
 };
 
+// Where scenes not made by code come from: the assets layer's JSON scenes
+// (AssetScenes.cpp), which it installs for every engine at program start.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // The build list shipped with the scenes; empty if none.
+    virtual std::vector<std::string> buildList() const = 0;
+    // Creates the named scene's objects in the active scene.
+    virtual void build(const std::string& name) const = 0;
+
+    // The source every engine starts with; none: only scenes made by code.
+    static bool installDefault(const SceneSource& source);
+    static const SceneSource* installed();
+};
+
 // Scenes by name and build index. A load is applied at the start of the next
 // frame: the old scene's objects are destroyed (those marked to survive stay),
 // the new scene's objects are created and enabled, then sceneLoaded fires.
@@ -38,15 +53,15 @@ public:
     SceneSystem();
     ~SceneSystem();
 
-    // The build list; index 0 is the first scene. Defaults to the asset
-    // "scenes/build" ({"scenes": [names]}) when it exists.
+    // The build list; index 0 is the first scene. Defaults to the scene
+    // source's list (the asset "scenes/build": {"scenes": [names]}).
     void setBuildList(std::vector<std::string> names);
     const std::vector<std::string>& buildList() {
         loadDefaultBuildList();
         return buildList_;
     }
     int buildIndexOf(std::string_view name) const;
-    // A scene made by code instead of the asset "scenes/<name>".
+    // A scene made by code instead of by the scene source ("scenes/<name>").
     void registerScene(std::string name, std::function<void(Scene&)> build);
 
     bool loadScene(std::string_view name);
@@ -64,6 +79,8 @@ public:
     void applyPending();
     // Destroys every object of every scene (engine shutdown).
     void unloadAll();
+    // Replaces the installed source for this engine; nullptr: none.
+    void setSource(const SceneSource* source) { source_ = source; }
 
 private:
     struct Pending {
@@ -77,6 +94,7 @@ private:
     void build(Scene& scene);
     void loadDefaultBuildList();
 
+    const SceneSource* source_ = SceneSource::installed();
     std::vector<std::string> buildList_;
     bool buildListSet_ = false;
     std::map<std::string, std::function<void(Scene&)>, std::less<>> builders_;

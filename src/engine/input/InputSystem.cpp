@@ -31,7 +31,7 @@ float InputSystem::axis(Axis a) const {
     return held(Key::W, Key::UpArrow) - held(Key::S, Key::DownArrow);
 }
 
-void InputSystem::onInput() {
+void InputSystem::onPhase() {
     beginFrame();
     std::size_t applied = 0;
     while (applied < queue_.size() && apply(queue_[applied])) ++applied;

@@ -27,6 +27,7 @@ inline constexpr int kMouseButtonCount = 3;  // left, right, middle
 class InputSystem final : public EngineService {
 public:
     static InputSystem& current() { return Engine::current().service<InputSystem>(); }
+    InputSystem() : EngineService(FramePhase::Input) {}
 
     void queueKey(Key key, bool down);
     void queueMouseMove(Vec2 screenPosition);
@@ -48,7 +49,7 @@ public:
 
     std::span<const Touch> touches() const { return touches_; }
 
-    void onInput() override;
+    void onPhase() override;
 
 private:
     struct Button {

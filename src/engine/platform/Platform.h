@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class Clock;
-}
+#include "engine/core/Engine.h"
 
 // What the engine asks of the machine it runs on. One implementation file per
 // target, chosen by the build.
@@ -19,6 +17,9 @@ std::filesystem::path defaultDataFolder();
 std::unique_ptr<Clock> makeSystemClock();
 // The device's language tag ("zh-CN", "en-US", ...), empty if unknown.
 std::string systemLanguage();
+// The config with what it leaves empty taken from this machine: the data
+// folder above and the local clock.
+EngineConfig withMachineDefaults(EngineConfig config = {});
 // Called after the store or the save file was written, so the web build can
 // flush its file system to the browser's storage.
 void persistFiles();

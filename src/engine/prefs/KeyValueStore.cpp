@@ -69,6 +69,8 @@ std::optional<KeyValueStore::Value> decodeEntry(const json& entry) {
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
+KeyValueStore::KeyValueStore() : KeyValueStore(Engine::current().dataFolder() / kFileName) {}
+
 void KeyValueStore::load() {
     auto text = readWholeFile(file_);
     if (!text) return;
@@ -138,7 +140,7 @@ bool KeyValueStore::save() {
     return writeFileAtomically(file_, doc.dump(1) + "\n");
 }
 
-static KeyValueStore& store() { return Engine::current().prefs(); }
+static KeyValueStore& store() { return KeyValueStore::current(); }
 
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t fallback) { return store().getInt(key, fallback); }
 float Prefs::getFloat(std::string_view key, float fallback) { return store().getFloat(key, fallback); }

@@ -7,19 +7,26 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 // The persistent key-value store: int32, float and string values by
 // case-sensitive key. Changes stay in memory until save(), which rewrites the
-// whole file atomically.
-class KeyValueStore {
+// whole file atomically. The engine's store is a service made on first use,
+// in the engine's data folder.
+class KeyValueStore final : public EngineService {
 public:
     static constexpr const char* kFileName = "prefs.json";
     using Value = std::variant<std::int32_t, float, std::string>;
 
+    static KeyValueStore& current() { return Engine::current().service<KeyValueStore>(); }
+
     // Loads the file; a missing file is an empty store, a damaged one is kept
     // aside as "*.corrupt" and the store starts empty.
     explicit KeyValueStore(std::filesystem::path file);
+    // The current engine's store file.
+    KeyValueStore();
 
     // A key stored with another type reads as the default.
     std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;

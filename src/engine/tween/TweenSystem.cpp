@@ -36,7 +36,7 @@ void TweenSystem::kill(std::string_view id, bool complete) {
     forEachWithId(id, [complete](TweenNode& n) { n.kill(complete); });
 }
 
-void TweenSystem::onAfterRoutines() {
+void TweenSystem::onPhase() {
     const FrameTime& time = Engine::current().time();
     const std::size_t count = roots_.size();
     for (std::size_t i = 0; i < count; ++i) {

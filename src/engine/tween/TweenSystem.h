@@ -19,6 +19,7 @@ class TweenNode;
 class TweenSystem final : public EngineService {
 public:
     static TweenSystem& current();
+    TweenSystem() : EngineService(FramePhase::Tweens) {}
 
     void add(std::shared_ptr<TweenNode> node);
 
@@ -27,7 +28,7 @@ public:
     void play(std::string_view id);
     void kill(std::string_view id, bool complete);
 
-    void onAfterRoutines() override;
+    void onPhase() override;
 
 private:
     template <class F>

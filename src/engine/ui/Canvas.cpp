@@ -22,7 +22,9 @@ Canvas* rootCanvasOf(const GameObject& object) {
 bool Canvas::isRootCanvas() const { return rootCanvasOf(gameObject()) == this; }
 
 void Canvas::awake() {
-    EventSystem::current();  // pointer events start with the first canvas
+    // Pointer events exist from the first canvas on; the event system's
+    // phase, not when it was made, places it in the frame.
+    EventSystem::current();
     if (!rectTransformOf(gameObject()))
         Log::error("Canvas on " + gameObject().path() + " needs a layout rectangle (\"rect\")");
     Screen::resized().subscribe(*this, [this](int, int) { refresh(); });

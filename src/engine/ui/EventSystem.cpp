@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
-#include "engine/input/InputSystem.h"
 
 namespace engine {
 namespace {
@@ -45,9 +44,7 @@ bool isSelfOrAncestor(const GameObject* o, const GameObject* of) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
-    InputSystem::current();  // its hook must run first, so input is sampled before we read it
-}
+EventSystem::EventSystem() : EngineService(FramePhase::PointerEvents) {}
 
 InputSource& EventSystem::inputSource() {
     if (override_ && !overrideOwner_.expired()) return *override_;
@@ -64,7 +61,7 @@ void EventSystem::resetInputSource() {
     overrideOwner_.reset();
 }
 
-void EventSystem::onInput() {
+void EventSystem::onPhase() {
     const PointerSample s = tracker_.next(inputSource());
     if (!s.present) {
         if (hovered_) updateHover(nullptr, {});

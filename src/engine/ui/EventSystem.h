@@ -34,7 +34,7 @@ public:
     GameObject* hovered() const { return hovered_.get(); }
     GameObject* pressed() const { return pressed_.get(); }
 
-    void onInput() override;
+    void onPhase() override;
 
 private:
     void updateHover(GameObject* top, const PointerEventData& e);

@@ -56,7 +56,7 @@ std::shared_ptr<Sprite> Sprite::fromAtlasEntry(const AssetBytes& bytes, std::str
         ctx.error("an atlas entry needs \"page\" and \"rect\": [x, y, width, height]");
         return nullptr;
     }
-    auto page = Engine::current().assets().load<Sprite>(entry.page);
+    auto page = AssetStore::current().load<Sprite>(entry.page);
     if (!page) return nullptr;
     const PixelRect region{entry.rect[0], entry.rect[1], entry.rect[2], entry.rect[3]};
     if (page->page() || !fitsIn(region, *page)) {

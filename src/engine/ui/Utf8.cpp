@@ -2,38 +2,54 @@
 
 namespace engine {
 
+namespace {
+
+// What a lead byte starts: how many continuation bytes follow and the range
+// the first of them must fall in (which rules out overlong forms, surrogates
+// and values past U+10FFFF). Zero continuations: ASCII or no character.
+struct Lead {
+    int continuations;
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+Lead leadOf(unsigned char b) {
+    if (b < 0x80) return {0};
+    if (b >= 0xC2 && b <= 0xDF) return {1};
+    if (b == 0xE0) return {2, 0xA0};
+    if (b == 0xED) return {2, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF) return {2};
+    if (b == 0xF0) return {3, 0x90};
+    if (b >= 0xF1 && b <= 0xF3) return {3};
+    if (b == 0xF4) return {3, 0x80, 0x8F};
+    return {-1};
+}
+
+}  // namespace
+
+// Each maximal subpart of an ill-formed sequence becomes one U+FFFD, the
+// byte that ends it is decoded afresh (the rule browsers' decoders follow).
 std::u32string decodeUtf8(std::string_view s) {
     constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-            out.push_back(kReplacement);
-            ++i;
+        const auto b0 = static_cast<unsigned char>(s[i++]);
+        Lead lead = leadOf(b0);
+        if (lead.continuations <= 0) {
+            out.push_back(lead.continuations == 0 ? char32_t{b0} : kReplacement);
             continue;
         }
-        char32_t c = extra == 0 ? b0 : b0 & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
+        char32_t c = b0 & (0x3F >> lead.continuations);
+        int seen = 0;
+        for (; seen < lead.continuations && i < s.size(); ++seen, ++i) {
+            const auto b = static_cast<unsigned char>(s[i]);
+            if (b < lead.low || b > lead.high) break;
+            lead.low = 0x80;
+            lead.high = 0xBF;
             c = (c << 6) | (b & 0x3F);
         }
-        // Overlong forms, surrogates and values past U+10FFFF are not text.
-        static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (!ok || c < kMinimum[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
+        out.push_back(seen == lead.continuations ? c : kReplacement);
     }
     return out;
 }

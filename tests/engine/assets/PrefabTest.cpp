@@ -56,7 +56,7 @@ namespace {
 
 class PrefabTest : public testing_support::EngineTest {
 protected:
-    void add(const std::string& path, const std::string& json) { engine().assets().addMemoryAsset(path, "json", json); }
+    void add(const std::string& path, const std::string& json) { AssetStore::current().addMemoryAsset(path, "json", json); }
 };
 
 constexpr const char* kPanel = R"({

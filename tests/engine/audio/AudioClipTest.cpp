@@ -13,7 +13,7 @@ namespace {
 class AudioClipTest : public testing_support::EngineTest {
 protected:
     std::shared_ptr<const AudioClip> loadBytes(const std::string& ext, std::string bytes) {
-        engine().assets().addMemoryAsset("Sounds/Test", ext, std::move(bytes));
+        AssetStore::current().addMemoryAsset("Sounds/Test", ext, std::move(bytes));
         return Resources::load<AudioClip>("Sounds/Test");
     }
 };
@@ -54,7 +54,7 @@ TEST_F(AudioClipTest, WavSampleFormatsDecodeToSixteenBit) {
 }
 
 TEST_F(AudioClipTest, LengthOfAGeneratedWavAndTheClipName) {
-    engine().assets().addMemoryAsset("Sounds/Voice/Hello", "WAV", testing_support::toneWav(1.5, 22050));
+    AssetStore::current().addMemoryAsset("Sounds/Voice/Hello", "WAV", testing_support::toneWav(1.5, 22050));
     auto clip = Resources::load<AudioClip>("Sounds/Voice/Hello");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length(), 1.5f);

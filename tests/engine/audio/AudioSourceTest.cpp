@@ -146,7 +146,7 @@ TEST_F(AudioSourceTest, DisabledOrDestroyedSourcesFallSilent) {
 }
 
 TEST_F(AudioSourceTest, APrefabSourceWithPlayOnAwakeStartsWithItsFields) {
-    engine().assets().addMemoryAsset("Prefabs/Jingle", "json", R"({
+    AssetStore::current().addMemoryAsset("Prefabs/Jingle", "json", R"({
         "name": "Jingle",
         "components": [ { "type": "AudioSource", "clip": "Sounds/Button", "volume": 1.5, "pitch": 0.5,
                           "loop": true, "playOnAwake": true, "priority": 12 } ] })");

@@ -102,4 +102,35 @@ TEST_F(SceneTest, UnknownScenesAreErrorsNotCrashes) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "build index 42"));
 }
 
+// Scenes from elsewhere than code, as the assets layer's JSON scenes are.
+class ListedScenes final : public SceneSource {
+public:
+    std::vector<std::string> buildList() const override { return {"Boot", "Yard"}; }
+    void build(const std::string& name) const override { GameObject::create(name + "Root"); }
+};
+
+class SceneSourceTest : public testing_support::EngineTest {};
+
+TEST_F(SceneSourceTest, BuildListAndScenesComeFromTheSourceUnlessMadeByCode) {
+    ASSERT_EQ(SceneSource::installed(), nullptr) << "the core is tested without the layers above it";
+    ListedScenes source;
+    engine().scenes().setSource(&source);
+    engine().scenes().registerScene("Yard", [](Scene&) { GameObject::create("MadeByCode"); });
+    EXPECT_THAT(engine().scenes().buildList(), ElementsAre("Boot", "Yard"));
+
+    SceneManager::loadScene(0);
+    frames(1);
+    EXPECT_NE(GameObject::find("BootRoot"), nullptr);
+    SceneManager::loadScene("Yard");
+    frames(1);
+    EXPECT_NE(GameObject::find("MadeByCode"), nullptr);
+    EXPECT_EQ(GameObject::find("YardRoot"), nullptr);
+
+    engine().scenes().setSource(nullptr);
+    SceneManager::loadScene("Boot");
+    frames(1);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Boot");
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Scene 'Boot' is made neither by code nor by a scene source"));
+}
+
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(CameraTest, FollowsBehindItsTargetEasingAndLookingAtIt) {
 
 TEST_F(CameraTest, SceneDataSetsCamerasMeshesAndLights) {
     testing_support::addTestAtlas(engine());
-    engine().assets().addMemoryAsset("Prefabs/Yard", "json", R"({
+    AssetStore::current().addMemoryAsset("Prefabs/Yard", "json", R"({
         "name": "Yard", "children": [
           {"name": "Truck", "components": [{"type": "MeshRenderer", "mesh": "Truck", "color": "#FF8000",
                                              "texture": "Test/green", "castShadows": false}]},

@@ -21,7 +21,7 @@ void addTestAtlas(engine::Engine& engine) {
             if (x < 12) frame ? paint(x, y, 255, 255, 0) : paint(x, y, 255, 0, 255);
             else if (y < 8) paint(x, y, 0, 255, 0);
         }
-    auto& assets = engine.assets();
+    auto& assets = engine.service<engine::AssetStore>();
     assets.addMemoryAsset("Test/atlas", "png", encodePng(w, h, page));
     assets.addMemoryAsset("Test/framed", "sprite", R"({"page": "Test/atlas", "rect": [0, 0, 12, 12], "border": [2, 2, 2, 2]})");
     assets.addMemoryAsset("Test/green", "sprite", R"({"page": "Test/atlas", "rect": [12, 0, 8, 8]})");

@@ -20,7 +20,7 @@ TEST_F(UiTest, AtlasEntriesAreRegionsOfTheirPage) {
     EXPECT_EQ(framed->textureRect(), (PixelRect{0, 0, 12, 12}));
     EXPECT_EQ(framed->page(), Resources::load<Sprite>("Test/atlas"));
     EXPECT_TRUE(framed->encoded().empty());
-    engine().assets().addMemoryAsset("Test/pivoted", "sprite", R"({"page": "Test/atlas", "rect": [12, 0, 8, 8], "pivot": [0.5, 0]})");
+    AssetStore::current().addMemoryAsset("Test/pivoted", "sprite", R"({"page": "Test/atlas", "rect": [12, 0, 8, 8], "pivot": [0.5, 0]})");
     EXPECT_EQ(Resources::load<Sprite>("Test/pivoted")->pivot(), (Vec2{0.5f, 0}));
 }
 
@@ -38,7 +38,7 @@ TEST_F(UiTest, BrokenAtlasEntriesLogAndGiveNothing) {
     for (auto [entry, message] : cases) {
         SCOPED_TRACE(entry);
         log.clear();
-        engine().assets().addMemoryAsset("Test/broken", "sprite", entry);
+        AssetStore::current().addMemoryAsset("Test/broken", "sprite", entry);
         EXPECT_EQ(Resources::load<Sprite>("Test/broken"), nullptr);
         EXPECT_TRUE(log.contains(LogLevel::Error, message));
     }
@@ -47,7 +47,7 @@ TEST_F(UiTest, BrokenAtlasEntriesLogAndGiveNothing) {
 TEST_F(UiTest, EveryShippedSpriteLoadsInsideItsPageAndApartFromTheOthers) {
     std::map<const Sprite*, std::vector<PixelRect>> byPage;
     std::size_t count = 0;
-    for (const std::string& path : engine().assets().list("sprite")) {
+    for (const std::string& path : AssetStore::current().list("sprite")) {
         SCOPED_TRACE(path);
         auto sprite = Resources::load<Sprite>(path);
         ASSERT_NE(sprite, nullptr);
@@ -71,7 +71,7 @@ TEST_F(UiTest, EveryShippedSpriteLoadsInsideItsPageAndApartFromTheOthers) {
 
 TEST_F(UiTest, PicturesDecodeToPremultipliedPixels) {
     const std::vector<std::uint8_t> rgba{255, 128, 0, 128, 10, 20, 30, 255, 200, 200, 200, 0, 0, 0, 0, 255};
-    engine().assets().addMemoryAsset("Test/picture", "png", testing_support::encodePng(2, 2, rgba));
+    AssetStore::current().addMemoryAsset("Test/picture", "png", testing_support::encodePng(2, 2, rgba));
     auto decoded = decodePicture(*Resources::load<Sprite>("Test/picture"));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 2);
@@ -82,7 +82,7 @@ TEST_F(UiTest, PicturesDecodeToPremultipliedPixels) {
     EXPECT_EQ(host->rgba, decoded->rgba);
     // A picture whose header reads but whose data is cut off.
     const std::string png = testing_support::encodePng(2, 2, rgba);
-    engine().assets().addMemoryAsset("Test/cut", "png", png.substr(0, 40));
+    AssetStore::current().addMemoryAsset("Test/cut", "png", png.substr(0, 40));
     auto cut = Resources::load<Sprite>("Test/cut");
     ASSERT_NE(cut, nullptr);
     EXPECT_FALSE(decodePicture(*cut));

@@ -110,7 +110,7 @@ TEST_F(UiCollectorTest, PlainImagesUseTheWhiteSpriteSoTheyJoinItsAtlas) {
     makeBox("Plain", canvas.gameObject(), {100, 0}, {10, 10});
     EXPECT_EQ(collect().size(), 2u);  // white texture and atlas
 
-    engine().assets().addMemoryAsset(UiCollector::kWhiteSprite, "sprite", R"({"page": "Test/atlas", "rect": [14, 2, 4, 4]})");
+    AssetStore::current().addMemoryAsset(UiCollector::kWhiteSprite, "sprite", R"({"page": "Test/atlas", "rect": [14, 2, 4, 4]})");
     const auto& batches = collect();
     ASSERT_EQ(batches.size(), 1u);
     // Every corner samples the middle of the white region.

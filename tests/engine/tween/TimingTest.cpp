@@ -190,8 +190,9 @@ namespace {
 // handler in the UI's event pass does.
 class ClickService : public engine::EngineService {
 public:
+    ClickService() : EngineService(engine::FramePhase::PointerEvents) {}
     float value = 0;
-    void onInput() override {
+    void onPhase() override {
         if (!clicked_) linear(value, 1, 0.5f);
         clicked_ = true;
     }
@@ -200,7 +201,10 @@ private:
     bool clicked_ = false;
 };
 
-class AudioService : public engine::EngineService {};
+class AudioService : public engine::EngineService {
+public:
+    AudioService() : EngineService(engine::FramePhase::PointerEvents) {}
+};
 
 TEST_F(TweenTest, TheFirstTweenMayBeMadeInsideAnotherSubsystemsPass) {
     auto& clicks = engine().service<ClickService>();

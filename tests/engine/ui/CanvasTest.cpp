@@ -91,7 +91,7 @@ TEST_F(UiTest, CanvasWithoutLayoutRectangleIsReported) {
 
 TEST_F(UiTest, CanvasLoadedFromAssetAppliesItsScaler) {
     Screen::setSize(1080, 2400);
-    engine().assets().addMemoryAsset("UI/Canvas", "json", R"({
+    AssetStore::current().addMemoryAsset("UI/Canvas", "json", R"({
         "name": "Canvas", "rect": {},
         "components": [ { "type": "Canvas", "sortingOrder": 3 },
                         { "type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1 } ] })");

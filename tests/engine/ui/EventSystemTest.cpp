@@ -2,6 +2,9 @@
 #include <utility>
 
 #include "UiFixture.h"
+#include "WavBytes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -234,8 +237,9 @@ TEST_F(Pointer, SecondFingerDoesNotTakeOverTheFirst) {
 namespace {
 template <int N>
 struct FirstUsedInAClick final : EngineService {
+    FirstUsedInAClick() : EngineService(FramePhase::PointerEvents) {}
     int inputSteps = 0;
-    void onInput() override { ++inputSteps; }
+    void onPhase() override { ++inputSteps; }
 };
 template <int... N>
 void useServices(std::integer_sequence<int, N...>) {
@@ -252,4 +256,22 @@ TEST_F(Pointer, ClickHandlerMayBeTheFirstUserOfServices) {
     frames(1);
     // Its input hook ran in the frame of the click, after the event system, and in the next.
     EXPECT_EQ(engine().service<FirstUsedInAClick<8>>().inputSteps, 2);
+}
+
+TEST_F(Pointer, ClickHandlersRunAfterTheFramesAudioStep) {
+    // The canvas made the event system before anything used audio; audio
+    // still goes first, so a load asked for a frame before the click is
+    // done when the click handler looks.
+    testing_support::addToneClip("Sounds/Test", 0.1);
+    Button& b = button("b", {0, 0}, {200, 100});
+    std::shared_ptr<AudioClipRequest> request;
+    bool doneAtClick = false;
+    b.onClick.subscribe([&] { doneAtClick = request->isDone(); });
+    touch(TouchAction::Down, centreOf(b.gameObject()));
+    frames(1);
+    request = AudioClip::loadAsync("Sounds/Test");
+    touch(TouchAction::Up, centreOf(b.gameObject()));
+    frames(1);
+    ASSERT_EQ(events, (Events{"b:click"}));
+    EXPECT_TRUE(doneAtClick);
 }

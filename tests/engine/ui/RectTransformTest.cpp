@@ -105,7 +105,7 @@ TEST_F(Layout, ScaledAndRotatedParentMovesTheWorldCorners) {
 
 TEST_F(UiTest, AssetLayoutDoesNotDependOnFieldOrder) {
     // JSON objects are read in key order, so "offsetMin" arrives before "pivot".
-    engine().assets().addMemoryAsset("UI/Layout", "json", R"({
+    AssetStore::current().addMemoryAsset("UI/Layout", "json", R"({
         "name": "Root", "rect": { "size": [400, 200], "pivot": [0, 0] },
         "children": [
           { "name": "Form", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1],
@@ -128,7 +128,7 @@ TEST_F(UiTest, AssetLayoutDoesNotDependOnFieldOrder) {
 }
 
 TEST_F(UiTest, UnknownRectFieldIsReportedAndTheRestLoads) {
-    engine().assets().addMemoryAsset("UI/Bad", "json",
+    AssetStore::current().addMemoryAsset("UI/Bad", "json",
                                      R"({ "name": "Root", "rect": { "sise": [1, 2], "size": [30, 40] } })");
     GameObject* root = instantiate("UI/Bad");
     ASSERT_NE(root, nullptr);

@@ -145,14 +145,29 @@ TEST(Fonts, MissingOrBrokenFontFallsBackWithAWarning) {
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(decodeUtf8("中a€😀"), (std::u32string{U'中', U'a', U'€', U'😀'}));
     EXPECT_EQ(encodeUtf8(decodeUtf8("中a€😀")), "中a€😀");
+    // One U+FFFD per maximal subpart: a cut-short sequence that could still
+    // have become a character is one error, a byte that no character can
+    // start or continue there is one error on its own (as browsers decode).
     const struct {
-        const char* bytes;
+        std::string bytes;
         std::u32string want;
     } cases[] = {
         {"a\xFF" "b", U"a\uFFFDb"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},      // overlong "/"
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-        {"x\xE4\xB8", U"x\uFFFD\uFFFD"},     // cut short
+        {"\x80\xBF", U"\uFFFD\uFFFD"},                        // stray continuation bytes
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                        // overlong "/": C0 starts nothing
+        {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},              // overlong: E0 needs A0..BF next
+        {"\xF0\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},    // overlong: F0 needs 90..BF next
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},              // a surrogate: ED needs 80..9F next
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},    // past U+10FFFF
+        {"\xF5\x80", U"\uFFFD\uFFFD"},
+        {"x\xE4\xB8", U"x\uFFFD"},                            // cut short at the end
+        {"\xE4\xB8" "a", U"\uFFFDa"},                          // cut short by an ASCII byte
+        {"\xE4\xB8\xE4\xB8\xAD", U"\uFFFD中"},               // cut short by the next character
+        {"\xF0\x9F\x98", U"\uFFFD"},                          // three of four bytes
+        {"\xF0\x9F\x98" "\xC3\xA9", U"\uFFFDé"},
+        {"\xC3", U"\uFFFD"},
+        {"\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF", U"\u07FF\uFFFF\U0010FFFF"},  // largest of each length
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
     };
-    for (auto& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.want) << c.bytes;
+    for (auto& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.want) << testing::PrintToString(c.bytes);
 }

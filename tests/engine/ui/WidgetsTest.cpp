@@ -40,8 +40,8 @@ TEST_F(UiTest, OpacityMultipliesThroughNestedGroups) {
 }
 
 TEST_F(UiTest, SpritesFromAssetsAndPixels) {
-    engine().assets().addMemoryAsset("UI/Sprites/coin", "png", pngOf(64, 32));
-    engine().assets().addMemoryAsset("UI/Sprites/broken", "png", "not a picture");
+    AssetStore::current().addMemoryAsset("UI/Sprites/coin", "png", pngOf(64, 32));
+    AssetStore::current().addMemoryAsset("UI/Sprites/broken", "png", "not a picture");
     auto coin = Resources::load<Sprite>("UI/Sprites/coin");
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->size(), (Vec2{64, 32}));
@@ -186,8 +186,8 @@ TEST_F(UiTest, TextLaysOutInItsRectangle) {
 }
 
 TEST_F(UiTest, PanelAssetFillsEveryWidgetField) {
-    engine().assets().addMemoryAsset("UI/Sprites/btn", "png", pngOf(8, 8));
-    engine().assets().addMemoryAsset("UI/TestPanel", "json", R"({
+    AssetStore::current().addMemoryAsset("UI/Sprites/btn", "png", pngOf(8, 8));
+    AssetStore::current().addMemoryAsset("UI/TestPanel", "json", R"({
       "name": "TestPanel", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
       "components": [ { "type": "CanvasGroup", "alpha": 0.5, "interactable": false, "blocksRaycasts": false } ],
       "children": [
@@ -234,7 +234,7 @@ TEST_F(UiTest, PanelAssetFillsEveryWidgetField) {
 }
 
 TEST_F(UiTest, WrongWidgetFieldValuesAreReported) {
-    engine().assets().addMemoryAsset("UI/Bad", "json", R"({ "name": "Bad", "rect": {}, "components": [
+    AssetStore::current().addMemoryAsset("UI/Bad", "json", R"({ "name": "Bad", "rect": {}, "components": [
         { "type": "Image", "slice": [1, 2, 3], "type2": 1, "fillMethod": "Spiral" },
         { "type": "Text", "alignment": "Nowhere" } ] })");
     ASSERT_NE(instantiate("UI/Bad"), nullptr);

@@ -170,13 +170,13 @@ class ShippedChannelsTest : public host_test::HostTest {};
 
 TEST_F(ShippedChannelsTest, EveryExampleConfigurationIsServedWithoutErrors) {
     std::size_t examples = 0;
-    for (const std::string& path : engine().assets().list("json")) {
+    for (const std::string& path : engine::AssetStore::current().list("json")) {
         if (path.rfind("channels/", 0) != 0) continue;
         ++examples;
         log.clear();
         bool served = false;
         ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[&](const ChannelObj&) { served = true; }});
-        send("callChannel", std::string(engine().assets().find(path)->data));
+        send("callChannel", std::string(engine::AssetStore::current().find(path)->data));
         EXPECT_TRUE(served) << path;
         EXPECT_EQ(log.count(LogLevel::Error), 0u) << path;
     }

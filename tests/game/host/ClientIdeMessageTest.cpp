@@ -193,7 +193,7 @@ TEST_F(ClientIdeMessageTest, MessagesReachTheFirstActiveViewInTheScene) {
 }
 
 TEST_F(ClientIdeMessageTest, OperationsCreateACopyOfTheirFeatureEachTime) {
-    engine().assets().addMemoryAsset("Test/rain", "json", R"({"name": "Rain", "active": false})");
+    engine::AssetStore::current().addMemoryAsset("Test/rain", "json", R"({"name": "Rain", "active": false})");
     operation()->LBR = engine::Resources::load<engine::Prefab>("Test/rain");
     send("callAcceptOperate", "Lucky bag rain");
     send("callAcceptOperate", "Lucky bag rain");

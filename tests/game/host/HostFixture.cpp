@@ -8,7 +8,7 @@ namespace host_test {
 void HostTest::SetUp() {
     EngineTest::SetUp();
     host = &engine::HostBinding::current().install<engine::ScriptedHost>();
-    auto& assets = engine().assets();
+    auto& assets = engine::AssetStore::current();
     for (int i = 1; i <= 3; ++i) assets.addMemoryAsset("Test/picture" + std::to_string(i), "png", pngBytes(10 * i, 5));
     assets.addMemoryAsset("Prefabs/KOperate", "json", R"({"name": "KOperate", "components": [
         {"type": "KOperateFunction", "customizeImgArr": ["Test/picture1", "Test/picture2", "Test/picture3"]}]})");
@@ -18,7 +18,7 @@ void HostTest::SetUp() {
 
 game::ClientIdeMessage& HostTest::createReceiver(const std::string& fieldsJson) {
     const std::string path = "Test/receiver" + std::to_string(engine().time().frameCount);
-    engine().assets().addMemoryAsset(path, "json",
+    engine::AssetStore::current().addMemoryAsset(path, "json",
                                      std::string(R"({"name": ")") + game::ClientIdeMessage::kObjectName +
                                          R"(", "components": [{"type": "ClientIdeMessage")" +
                                          (fieldsJson.empty() ? "" : ", " + fieldsJson) + "}]}");

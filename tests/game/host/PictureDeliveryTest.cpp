@@ -84,7 +84,7 @@ TEST_F(PictureDeliveryTest, PicturesServeTheOldestRequestAndNeedOneWaiting) {
 }
 
 TEST_F(PictureDeliveryTest, TheShippedDefaultPicturesLoad) {
-    engine().assets().clearCache();
+    engine::AssetStore::current().clearCache();
     for (int i = 1; i <= 3; ++i) {
         auto p = engine::Resources::load<engine::Sprite>("Prefabs/Pictures/customizeImg" + std::to_string(i));
         ASSERT_TRUE(p) << i;

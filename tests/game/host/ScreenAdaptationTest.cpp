@@ -16,7 +16,7 @@ namespace {
 class ScreenAdaptationTest : public host_test::HostTest {
 protected:
     engine::CanvasScaler& canvas(bool active = true) {
-        engine().assets().addMemoryAsset("Test/canvas", "json",
+        engine::AssetStore::current().addMemoryAsset("Test/canvas", "json",
                                          R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"},
             {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}]})");
         engine::GameObject& o = *engine::instantiate("Test/canvas");

@@ -67,7 +67,7 @@ constexpr const char* kLevelScene = R"({
 class LevelRecordsTest : public testing_support::EngineTest {
 protected:
     TestLevelConfig& load(const char* json) {
-        engine().assets().addMemoryAsset("Test/LevelScene", "json", json);
+        engine::AssetStore::current().addMemoryAsset("Test/LevelScene", "json", json);
         engine::GameObject* root = engine::instantiate("Test/LevelScene");
         EXPECT_NE(root, nullptr);
         return *root->getComponent<TestLevelConfig>();

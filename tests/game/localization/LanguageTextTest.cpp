@@ -21,7 +21,7 @@ protected:
     // A text object from a prefab with these texts; active or not.
     engine::GameObject& label(const std::string& chinese, const std::string& english, bool active = true) {
         const std::string path = "Test/label" + std::to_string(++labels_);
-        engine().assets().addMemoryAsset(
+        engine::AssetStore::current().addMemoryAsset(
             path, "json",
             R"({"name": "Label", "active": )" + std::string(active ? "true" : "false") +
                 R"(, "rect": {}, "components": [{"type": "Text"}, {"type": "LanguageTextComponent", "ChineseText": )" +
@@ -61,7 +61,7 @@ TEST_F(LanguageTextTest, ActivationShowsTheLanguageOfTheRun) {
 }
 
 TEST_F(LanguageTextTest, EverySceneLoadReachesInactiveTextsAndPictures) {
-    engine().assets().addMemoryAsset("Test/flag", "json", R"({"name": "Flag", "active": false, "rect": {},
+    engine::AssetStore::current().addMemoryAsset("Test/flag", "json", R"({"name": "Flag", "active": false, "rect": {},
         "components": [{"type": "Image"}, {"type": "LanguageImageComponent"}]})");
     auto& hidden = label("隐藏", "Hidden", false);
     auto& flag = *engine::instantiate("Test/flag");

@@ -138,7 +138,7 @@ TEST_F(BrawnManagerTest, EveryChangeIsInTheStoreOfTheNextProcess) {
         startEngine();
         c.change(brawns());
         startEngine();
-        auto& entries = engine().prefs().entries();
+        auto& entries = engine::KeyValueStore::current().entries();
         ASSERT_TRUE(entries.contains(c.key));
         EXPECT_EQ(entries.find(c.key)->second, c.stored);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ std::unique_ptr<DesktopRunner> DesktopRunner::open(const WindowDesc& window, Eng
 }
 
 DesktopRunner::DesktopRunner(std::unique_ptr<DesktopWindow> window, EngineConfig config)
-    : window_(std::move(window)), engine_(std::make_unique<Engine>(std::move(config))) {
+    : window_(std::move(window)), engine_(std::make_unique<Engine>(platform::withMachineDefaults(std::move(config)))) {
     if (auto speakers = OpenAlBackend::openDefault()) engine_->service<AudioSystem>().useBackend(std::move(speakers));
     input_ = std::make_unique<DesktopInput>(*window_, *engine_);
     renderer_ = std::make_unique<Renderer>();

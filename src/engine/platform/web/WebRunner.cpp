@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/render/Renderer.h"
@@ -44,7 +45,7 @@ void frame() {
 bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     auto canvas = WebCanvas::open("#canvas");
     if (!canvas) return false;
-    running = new Running{std::move(canvas), std::make_unique<Engine>(), std::make_unique<Renderer>()};
+    running = new Running{std::move(canvas), std::make_unique<Engine>(platform::withMachineDefaults()), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
     Screen::setSize(running->canvas->width(), running->canvas->height());
     if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));

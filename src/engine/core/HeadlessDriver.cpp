@@ -1,4 +1,4 @@
-#include "engine/platform/HeadlessDriver.h"
+#include "engine/core/HeadlessDriver.h"
 
 #include "engine/core/Engine.h"
 
