@@ -14,8 +14,10 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE "${web_headers}")
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
-# The bundle is downloaded on every visit: optimise for size (7% less gzip than -O3).
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# The optimisation level of the program, compiled and linked (bench/web
+# compares them).
+set(TRUCK_WEB_OPTIMIZE "-Os" CACHE STRING "emcc optimisation level of the web build")
+set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 if(TRUCK_BUILD_TESTS)

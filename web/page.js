@@ -5,24 +5,28 @@
 (function () {
   'use strict';
 
-  // The program downloads (index.html preloads it) and compiles while the
-  // page sets itself up; the bar follows the bytes.
-  var compiled = fetch('truck-game.wasm', { credentials: 'same-origin' }).then(function (response) {
-    var total = Number(response.headers.get('Content-Length')) || 0;
-    var loaded = 0;
-    var reader = response.body.getReader();
-    var counted = new ReadableStream({
-      pull: function (controller) {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) return controller.close();
-          loaded += chunk.value.length;
-          if (total) progress(loaded / total);
-          controller.enqueue(chunk.value);
-        });
-      }
-    });
-    return WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
-  });
+  // What the first frame waits for starts at once, before anything else the
+  // page does: the program compiles while it downloads (index.html preloads
+  // it), and its script, which starts restoring the stored data, comes next.
+  // Only a copy of the bytes passes through this page's script, for the bar.
+  var compiled = WebAssembly.compileStreaming(fetch('truck-game.wasm', { credentials: 'same-origin' })
+    .then(function (response) {
+      countBytes(response.clone());
+      return response;
+    }));
+  compiled.then(function () { mark('compiled'); }, function () {});
+
+  var script = document.createElement('script');
+  script.src = 'truck-game.js';
+  // Creating the WebGL context blocks for tens of milliseconds: done once the
+  // program's script has run, it overlaps the download and the restore, and
+  // the engine's request later gets this context.
+  script.onload = function () {
+    mark('script run');
+    canvas.getContext('webgl', { alpha: false, antialias: false });
+    mark('context created');
+  };
+  document.body.appendChild(script);
 
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
@@ -39,11 +43,31 @@
     language: /^zh\b/i.test(navigator.language || '') ? 'zh' : 'en'
   });
 
+  // Steps of the start, for bench/web (performance marks "truck:STEP").
+  function mark(step) { performance.mark('truck:' + step); }
+
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
+
+  function countBytes(response) {
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    if (!total || !response.body) return;
+    var reader = response.body.getReader(), loaded = 0;
+    (function next() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        loaded += chunk.value.length;
+        progress(loaded / total);
+        next();
+      }, function () {});
+    })();
+  }
 
   function instantiateWasm(imports, done) {
     compiled.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        mark('instantiated');
+        done(instance, module);
+      });
     }).catch(function (error) {
       document.getElementById('loading-label').textContent = 'The game could not be loaded: ' + error.message;
     });
@@ -133,17 +157,19 @@
   window.addEventListener('keyup', forwardKey(false));
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
-  // Creating the WebGL context takes tens of milliseconds; done now, it
-  // overlaps the download, and the engine's request later gets this context.
-  canvas.getContext('webgl', { alpha: false, antialias: false });
-
   window.Module = {
     canvas: canvas,
     host: host,
     instantiateWasm: instantiateWasm,
     onRuntimeInitialized: function () {
+      mark('main started');
       ready = true;
       progress(1);
+    },
+    // Startup steps the engine reports (platform::reportMilestone), for bench/web.
+    onMilestone: function (name) {
+      window.truckMilestones = window.truckMilestones || {};
+      window.truckMilestones[name] = performance.now();
     },
     onFirstFrame: function () {
       window.truckFirstFrameAt = performance.now();  // read by bench/web
@@ -151,8 +177,4 @@
       fitCanvas();
     }
   };
-
-  var script = document.createElement('script');
-  script.src = 'truck-game.js';
-  document.body.appendChild(script);
 })();

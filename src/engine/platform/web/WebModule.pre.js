@@ -3,15 +3,43 @@
 // The page talks to the game only through what is defined here and the
 // host object it sets as Module.host (see docs/web-host.md).
 
-// /data is restored from IndexedDB before main() runs, so the store and the
-// save file are there when the game starts.
-Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
+// /data is restored from IndexedDB while the program downloads and compiles
+// (preInit runs as soon as this script has, before the program is
+// instantiated); main() waits for it, so the store and the save file are
+// there when the game starts.
+Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('truck-data');
   FS.syncfs(true, function (error) {
     if (error) console.error('truck: stored data not restored: ' + error);
+    performance.mark('truck:data restored');
     removeRunDependency('truck-data');
+  });
+});
+
+// Pictures served beside the program (Module.servedPictures: resource path
+// and URL, written by the build) are decoded by the browser, off the main
+// thread, while the program downloads; main() waits for them. The renderer
+// uploads them from Module.truckPictures (premultiplied, as it blends). One
+// that cannot be had is left out: the engine then logs it as undecodable.
+Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
+  var pictures = Module['truckPictures'] = {};
+  (Module['servedPictures'] || []).forEach(function (served) {
+    addRunDependency('truck-picture ' + served[0]);
+    fetch(served[1], { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.blob();
+    }).then(function (blob) {
+      return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
+    }).then(function (bitmap) {
+      pictures[served[0]] = bitmap;
+    }, function (error) {
+      console.error('truck: picture ' + served[1] + ' not loaded: ' + error);
+    }).then(function () {
+      performance.mark('truck:picture decoded');
+      removeRunDependency('truck-picture ' + served[0]);
+    });
   });
 });
 
@@ -42,25 +70,33 @@ Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
   };
 })();
 
+// Calls use with the strings copied into the program's memory; false (and
+// use is not called) when the memory cannot hold them.
 function truckWithStrings(strings, use) {
-  var pointers = strings.map(function (s) {
-    s = s == null ? '' : String(s);
-    var size = lengthBytesUTF8(s) + 1;
-    var p = _malloc(size);
-    stringToUTF8(s, p, size);
-    return p;
-  });
+  var pointers = [];
   try {
+    for (var i = 0; i < strings.length; i++) {
+      var s = strings[i] == null ? '' : String(strings[i]);
+      var size = lengthBytesUTF8(s) + 1;
+      var p = _malloc(size);
+      if (!p) return false;
+      pointers.push(p);
+      stringToUTF8(s, p, size);
+    }
     use(pointers);
+    return true;
   } finally {
     pointers.forEach(function (p) { _free(p); });
   }
 }
 
 // A message from the host to a named object of the game (the receiver),
-// handled at the start of the next frame.
+// handled at the start of the next frame; one too large for the program's
+// memory is dropped with an error.
 Module['sendMessage'] = function (object, method, payload) {
-  truckWithStrings([object, method, payload], function (p) { Module['_truck_receive'](p[0], p[1], p[2]); });
+  var sent = truckWithStrings([object, method, payload], function (p) { Module['_truck_receive'](p[0], p[1], p[2]); });
+  if (!sent) console.error('truck: message ' + object + '.' + method + ' dropped: no memory for its ' +
+                           String(payload).length + ' characters');
 };
 
 // Input from the page: pointer action 0 down, 1 move, 2 up, 3 cancel;
