@@ -28,6 +28,25 @@
   };
   document.body.appendChild(script);
 
+  // The game's data folder lives in IndexedDB, kept as Emscripten's IDBFS
+  // keeps it (database "/data", version 21, store FILE_DATA indexed by
+  // timestamp). Opening it is slow on a fresh profile: begun now, beside the
+  // download; the program reads it (or opens it itself without this).
+  var dataDatabase = new Promise(function (resolve) {
+    var request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = function () {
+      var db = request.result;
+      var store = db.objectStoreNames.contains('FILE_DATA') ? request.transaction.objectStore('FILE_DATA')
+        : db.createObjectStore('FILE_DATA');
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    request.onsuccess = function () { resolve(request.result); };
+    request.onerror = function (e) {
+      e.preventDefault();
+      resolve(null);
+    };
+  }).catch(function () { return null; });
+
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
   var fill = document.getElementById('loading-fill');
@@ -160,6 +179,7 @@
   window.Module = {
     canvas: canvas,
     host: host,
+    dataDatabase: dataDatabase,
     instantiateWasm: instantiateWasm,
     onRuntimeInitialized: function () {
       mark('main started');

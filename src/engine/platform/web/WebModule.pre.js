@@ -6,42 +6,56 @@
 // /data is restored from IndexedDB while the program downloads and compiles
 // (preInit runs as soon as this script has, before the program is
 // instantiated); main() waits for it, so the store and the save file are
-// there when the game starts.
+// there when the game starts. A page that opened the database already
+// (Module.dataDatabase, a promise of it: web/page.js does, beside the
+// download) saves the restore that time.
 Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('truck-data');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('truck: stored data not restored: ' + error);
-    performance.mark('truck:data restored');
-    removeRunDependency('truck-data');
+  Promise.resolve(Module['dataDatabase']).then(function (db) {
+    if (db && db.name === '/data' && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      IDBFS.dbs['/data'] = db;
+    } else if (db) {
+      db.close();
+    }
+  }, function () {}).then(function () {
+    FS.syncfs(true, function (error) {
+      if (error) console.error('truck: stored data not restored: ' + error);
+      performance.mark('truck:data restored');
+      removeRunDependency('truck-data');
+    });
   });
 });
 
-// Pictures served beside the program (Module.servedPictures: resource path
-// and URL, written by the build) are decoded by the browser, off the main
-// thread, while the program downloads; main() waits for them. The renderer
-// uploads them from Module.truckPictures (premultiplied, as it blends). One
-// that cannot be had is left out: the engine then logs it as undecodable.
-Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
+// Pictures served beside the program are decoded by the browser, off the
+// main thread, from the moment this script runs (the build's list, resource
+// path and URL, calls this at the top of the script); main() waits for
+// them. The renderer uploads them from Module.truckPictures (premultiplied,
+// as it blends). One that cannot be had is left out: the engine then logs it
+// as undecodable.
+function truckDecodeServedPictures(served) {
   var pictures = Module['truckPictures'] = {};
-  (Module['servedPictures'] || []).forEach(function (served) {
-    addRunDependency('truck-picture ' + served[0]);
-    fetch(served[1], { credentials: 'same-origin' }).then(function (response) {
+  var decoded = Promise.all(served.map(function (entry) {
+    return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
       return response.blob();
     }).then(function (blob) {
       return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
     }).then(function (bitmap) {
-      pictures[served[0]] = bitmap;
+      pictures[entry[0]] = bitmap;
     }, function (error) {
-      console.error('truck: picture ' + served[1] + ' not loaded: ' + error);
-    }).then(function () {
-      performance.mark('truck:picture decoded');
-      removeRunDependency('truck-picture ' + served[0]);
+      console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
+    });
+  }));
+  Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
+    addRunDependency('truck-pictures');
+    decoded.then(function () {
+      performance.mark('truck:pictures decoded');
+      removeRunDependency('truck-pictures');
     });
   });
-});
+}
 
 // Called by the engine after each write; writes that come while a flush is
 // running are flushed together once it ends.

@@ -47,7 +47,7 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     running = new Running{std::move(canvas), std::make_unique<Engine>(), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
     Screen::setSize(running->canvas->width(), running->canvas->height());
-    if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));
+    engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
     setUp(engine);
     running->lastSeconds = emscripten_get_now() / 1000.0;
     frame();  // the first picture now, not an animation frame later
