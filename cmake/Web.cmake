@@ -14,9 +14,10 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE "${web_headers}")
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
-# The optimisation level of the program, compiled and linked (bench/web
-# compares them).
-set(TRUCK_WEB_OPTIMIZE "-Os" CACHE STRING "emcc optimisation level of the web build")
+# The optimisation level, compiled and linked. -O2 rather than -Os: measured
+# by bench/web, main() to the first frame takes about two thirds of the time
+# for 11 % more wasm (+29 KB gzip), within the first download's budget.
+set(TRUCK_WEB_OPTIMIZE "-O2" CACHE STRING "emcc optimisation level of the web build")
 set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -25,6 +26,11 @@ public:
     std::optional<AssetBytes> find(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }
     void addMemoryAsset(std::string path, std::string ext, std::string data);
+    // An asset that arrives after the start (on the web: served beside the
+    // program and fetched after the first frame) is on its way until
+    // addMemoryAsset brings it; async loads of it wait for it.
+    void expectLater(std::string path);
+    bool isOnItsWay(std::string_view path) const { return onItsWay_.contains(path); }
     std::vector<std::string> list(std::string_view ext = {}) const;
 
     // T provides static std::shared_ptr<T> fromAsset(const AssetBytes&, std::string_view path).
@@ -47,12 +53,13 @@ public:
     void clearCache() { cache_.clear(); }
 
 private:
-    static void reportMissing(std::string_view path);
+    void reportMissing(std::string_view path) const;
     struct Owned {
         std::string ext, data;
     };
     std::map<std::string, AssetBytes, std::less<>> embedded_;
     std::map<std::string, Owned, std::less<>> memory_;
+    std::set<std::string, std::less<>> onItsWay_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
 };
 
@@ -63,6 +70,7 @@ struct Resources {
         return Engine::current().assets().load<T>(path);
     }
     static bool exists(std::string_view path) { return Engine::current().assets().exists(path); }
+    static bool isOnItsWay(std::string_view path) { return Engine::current().assets().isOnItsWay(path); }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
@@ -49,7 +50,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
 void KeyValueStore::load() {
     auto text = readWholeFile(file_);
     if (!text) return;
-    json doc = json::parse(*text, nullptr, false);
+    json doc = parseJson(*text);
     if (!doc.is_object()) {
         Log::error("key-value store " + file_.string() + " is damaged; starting empty, old file kept as .corrupt");
         keepAsideCorrupt(file_);

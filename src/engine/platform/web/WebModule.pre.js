@@ -57,6 +57,33 @@ function truckDecodeServedPictures(served) {
   });
 }
 
+// Assets served beside the program that the first frame does not need (the
+// build's list: resource path, extension, URL) are fetched once it is drawn
+// and handed to the engine's asset store; until then they are on its way.
+var truckLaterAssets = [];
+function truckFetchAfterFirstFrame(assets) { truckLaterAssets = assets; }
+
+function truckFetchLaterAssets() {
+  truckLaterAssets.forEach(function (asset) {
+    fetch(asset[2], { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var data = _malloc(Math.max(bytes.length, 1));
+      if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
+      HEAPU8.set(bytes, data);
+      try {
+        truckWithStrings([asset[0], asset[1]], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
+      } finally {
+        _free(data);
+      }
+    }).catch(function (error) {
+      console.error('truck: asset ' + asset[2] + ' not loaded: ' + error);
+    });
+  });
+}
+
 // Called by the engine after each write; writes that come while a flush is
 // running are flushed together once it ends.
 (function () {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/web/WebAssets.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
@@ -14,8 +15,10 @@
 namespace engine {
 namespace {
 
+// Then what the first frame did not need comes (WebModule.pre.js).
 EM_JS(void, reportFirstFrame, (), {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
+    truckFetchLaterAssets();
 });
 
 struct Running {
@@ -46,6 +49,7 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     if (!canvas) return false;
     running = new Running{std::move(canvas), std::make_unique<Engine>(), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
+    expectServedAssets(engine.assets());
     Screen::setSize(running->canvas->width(), running->canvas->height());
     engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
     setUp(engine);
