@@ -19,7 +19,14 @@ add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 # for 11 % more wasm (+29 KB gzip), within the first download's budget.
 set(TRUCK_WEB_OPTIMIZE "-O2" CACHE STRING "emcc optimisation level of the web build")
 set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# The stack, sized from the engine's deepest recursion: walking the deepest
+# hierarchy a prefab may hold (Prefab::kMaxDepth, 100 levels) through loading,
+# frames, a tap and the UI collector takes 55 KB at -O2 (measured by
+# tests/engine/render/DeepSceneTest.cpp, which fails past half the stack).
+# 512 KiB leaves room for the decoders' buffers on the stack (stb_vorbis
+# allocates its work space there) and for a game's own calls; Emscripten's
+# default is 5 MiB of the 16 MiB the program starts with.
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=524288)
 
 if(TRUCK_BUILD_TESTS)
   # GoogleTest from the sources Debian ships with libgtest-dev (it defines
