@@ -30,9 +30,10 @@
 
   // The game's data folder lives in IndexedDB, kept as Emscripten's IDBFS
   // keeps it (database "/data", version 21, store FILE_DATA indexed by
-  // timestamp). Opening it is slow on a fresh profile: begun now, beside the
-  // download; the program reads it (or opens it itself without this).
-  var dataDatabase = new Promise(function (resolve) {
+  // timestamp, entries by path). Read now, beside the download, and handed to
+  // the program, which restores /data from it (or reads the database itself
+  // without this).
+  var storedData = new Promise(function (resolve, reject) {
     var request = indexedDB.open('/data', 21);
     request.onupgradeneeded = function () {
       var db = request.result;
@@ -40,10 +41,17 @@
         : db.createObjectStore('FILE_DATA');
       if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
     };
-    request.onsuccess = function () { resolve(request.result); };
-    request.onerror = function (e) {
-      e.preventDefault();
-      resolve(null);
+    request.onerror = reject;
+    request.onsuccess = function () {
+      var db = request.result;
+      var store = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+      var paths = store.getAllKeys(), values = store.getAll();
+      values.onerror = reject;
+      values.onsuccess = function () {
+        var entries = {};
+        paths.result.forEach(function (path, i) { entries[path] = values.result[i]; });
+        resolve({ db: db, entries: entries });
+      };
     };
   }).catch(function () { return null; });
 
@@ -179,7 +187,7 @@
   window.Module = {
     canvas: canvas,
     host: host,
-    dataDatabase: dataDatabase,
+    storedData: storedData,
     instantiateWasm: instantiateWasm,
     onRuntimeInitialized: function () {
       mark('main started');

@@ -6,25 +6,32 @@
 // /data is restored from IndexedDB while the program downloads and compiles
 // (preInit runs as soon as this script has, before the program is
 // instantiated); main() waits for it, so the store and the save file are
-// there when the game starts. A page that opened the database already
-// (Module.dataDatabase, a promise of it: web/page.js does, beside the
-// download) saves the restore that time.
+// there when the game starts. A page that read the database already
+// (Module.storedData, a promise of {db, entries}: web/page.js does, beside
+// the download) hands over what IDBFS would read; otherwise IDBFS reads it.
 Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('truck-data');
-  Promise.resolve(Module['dataDatabase']).then(function (db) {
-    if (db && db.name === '/data' && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
-      IDBFS.dbs['/data'] = db;
-    } else if (db) {
-      db.close();
+  function restored(error) {
+    if (error) console.error('truck: stored data not restored: ' + error);
+    performance.mark('truck:data restored');
+    removeRunDependency('truck-data');
+  }
+  Promise.resolve(Module['storedData']).then(function (stored) {
+    var db = stored && stored.db;
+    if (!db || db.name !== '/data' || db.version !== IDBFS.DB_VERSION || !db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      if (db) db.close();
+      return FS.syncfs(true, restored);
     }
-  }, function () {}).then(function () {
-    FS.syncfs(true, function (error) {
-      if (error) console.error('truck: stored data not restored: ' + error);
-      performance.mark('truck:data restored');
-      removeRunDependency('truck-data');
+    // As IDBFS restores into an empty folder: every entry, folders before
+    // what they hold.
+    IDBFS.dbs['/data'] = db;
+    var failed = null;
+    Object.keys(stored.entries).sort().forEach(function (path) {
+      IDBFS.storeLocalEntry(path, stored.entries[path], function (error) { failed = failed || error; });
     });
+    restored(failed);
   });
 });
 
