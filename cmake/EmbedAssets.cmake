@@ -1,7 +1,19 @@
 # Compiles every file under a folder into the program: one generated source per
 # file (so editing one asset rebuilds one object) and an index keyed by the
 # resource path, i.e. the path below the folder without its extension.
+#
+# On the web, two kinds of files (regexes on the path below the folder) are
+# served beside the program instead:
+# - WEB_PICTURES: PNG pictures the browser decodes while the program
+#   downloads; the program keeps only their header (signature and IHDR
+#   chunk: 33 bytes), which gives their size;
+# - WEB_LATER: files the first frame does not need, fetched once it is drawn;
+#   the program does not hold them at all.
+# The served files are listed in the global property TRUCK_WEB_SERVED_ASSETS
+# as "picture|later;path below the folder;absolute path" (see
+# truck_web_served_assets).
 function(truck_embed_assets target asset_dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "WEB_PICTURES;WEB_LATER" "")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${asset_dir}" "${asset_dir}/*")
   list(FILTER files EXCLUDE REGEX "(^|/)\\.")
   # sprites/ holds the atlas tool's sources; the game ships their atlas pages.
@@ -11,12 +23,21 @@ function(truck_embed_assets target asset_dir)
   set(sources "")
   set(declarations "")
   set(entries "")
+  set(served "")
   foreach(rel IN LISTS files)
     string(MAKE_C_IDENTIFIER "asset_${rel}" symbol)
     set(src "${out_dir}/${symbol}.cpp")
+    set(limit "")
+    if(EMSCRIPTEN AND arg_WEB_LATER AND rel MATCHES "${arg_WEB_LATER}")
+      list(APPEND served "later|${rel}|${asset_dir}/${rel}")
+      continue()
+    elseif(EMSCRIPTEN AND arg_WEB_PICTURES AND rel MATCHES "${arg_WEB_PICTURES}" AND rel MATCHES "\\.png$")
+      set(limit -DLIMIT=33)
+      list(APPEND served "picture|${rel}|${asset_dir}/${rel}")
+    endif()
     add_custom_command(
       OUTPUT "${src}"
-      COMMAND "${CMAKE_COMMAND}" -DIN=${asset_dir}/${rel} -DOUT=${src} -DSYMBOL=${symbol}
+      COMMAND "${CMAKE_COMMAND}" -DIN=${asset_dir}/${rel} -DOUT=${src} -DSYMBOL=${symbol} ${limit}
               -P "${PROJECT_SOURCE_DIR}/cmake/EmbedOne.cmake"
       DEPENDS "${asset_dir}/${rel}" "${PROJECT_SOURCE_DIR}/cmake/EmbedOne.cmake"
       COMMENT "Embedding ${rel}" VERBATIM)
@@ -38,4 +59,5 @@ static const bool kRegistered = registerEmbeddedAssets({kAssets, sizeof(kAssets)
 }
 " @ONLY)
   target_sources(${target} PRIVATE ${sources} "${index}")
+  set_property(GLOBAL APPEND PROPERTY TRUCK_WEB_SERVED_ASSETS ${served})
 endfunction()

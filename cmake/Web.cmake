@@ -14,9 +14,19 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE "${web_headers}")
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
-# The bundle is downloaded on every visit: optimise for size (7% less gzip than -O3).
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# The optimisation level, compiled and linked. -O2 rather than -Os: measured
+# by bench/web, main() to the first frame takes about two thirds of the time
+# for 11 % more wasm (+29 KB gzip), within the first download's budget.
+set(TRUCK_WEB_OPTIMIZE "-O2" CACHE STRING "emcc optimisation level of the web build")
+set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
+# The stack, sized from the engine's deepest recursion: walking the deepest
+# hierarchy a prefab may hold (Prefab::kMaxDepth, 100 levels) through loading,
+# frames, a tap and the UI collector takes 55 KB at -O2 (measured by
+# tests/engine/render/DeepSceneTest.cpp, which fails past half the stack).
+# 512 KiB leaves room for the decoders' buffers on the stack (stb_vorbis
+# allocates its work space there) and for a game's own calls; Emscripten's
+# default is 5 MiB of the 16 MiB the program starts with.
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=524288)
 
 if(TRUCK_BUILD_TESTS)
   # GoogleTest from the sources Debian ships with libgtest-dev (it defines

@@ -5,27 +5,55 @@
 (function () {
   'use strict';
 
-  // The program downloads (index.html preloads it) and compiles while the
-  // page sets itself up; the bar follows the bytes.
-  var compiled = fetch('truck-game.wasm', { credentials: 'same-origin' }).then(function (response) {
-    var total = Number(response.headers.get('Content-Length')) || 0;
-    // A compressed response's length counts fewer bytes than arrive here:
-    // then the bar creeps towards the end and fills when the program starts.
-    var compressed = !!response.headers.get('Content-Encoding');
-    var loaded = 0;
-    var reader = response.body.getReader();
-    var counted = new ReadableStream({
-      pull: function (controller) {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) return controller.close();
-          loaded += chunk.value.length;
-          if (total) progress(compressed ? loaded / (loaded + total) : loaded / total);
-          controller.enqueue(chunk.value);
-        });
-      }
-    });
-    return WebAssembly.compileStreaming(new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
-  });
+  // What the first frame waits for starts at once, before anything else the
+  // page does: the program compiles while it downloads (index.html preloads
+  // it), and its script, which starts restoring the stored data, comes next.
+  // Only a copy of the bytes passes through this page's script, for the bar.
+  var compiled = WebAssembly.compileStreaming(fetch('truck-game.wasm', { credentials: 'same-origin' })
+    .then(function (response) {
+      countBytes(response.clone());
+      return response;
+    }));
+  compiled.then(function () { mark('compiled'); }, function () {});
+
+  var script = document.createElement('script');
+  script.src = 'truck-game.js';
+  // Creating the WebGL context blocks for tens of milliseconds: done once the
+  // program's script has run, it overlaps the download and the restore, and
+  // the engine's request later gets this context.
+  script.onload = function () {
+    mark('script run');
+    canvas.getContext('webgl', { alpha: false, antialias: false });
+    mark('context created');
+  };
+  document.body.appendChild(script);
+
+  // The game's data folder lives in IndexedDB, kept as Emscripten's IDBFS
+  // keeps it (database "/data", version 21, store FILE_DATA indexed by
+  // timestamp, entries by path). Read now, beside the download, and handed to
+  // the program, which restores /data from it (or reads the database itself
+  // without this).
+  var storedData = new Promise(function (resolve, reject) {
+    var request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = function () {
+      var db = request.result;
+      var store = db.objectStoreNames.contains('FILE_DATA') ? request.transaction.objectStore('FILE_DATA')
+        : db.createObjectStore('FILE_DATA');
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    request.onerror = reject;
+    request.onsuccess = function () {
+      var db = request.result;
+      var store = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+      var paths = store.getAllKeys(), values = store.getAll();
+      values.onerror = reject;
+      values.onsuccess = function () {
+        var entries = {};
+        paths.result.forEach(function (path, i) { entries[path] = values.result[i]; });
+        resolve({ db: db, entries: entries });
+      };
+    };
+  }).catch(function () { return null; });
 
   var query = new URLSearchParams(location.search);
   var canvas = document.getElementById('canvas');
@@ -51,11 +79,34 @@
     language: chinese ? 'zh' : 'en'
   });
 
+  // Steps of the start, for bench/web (performance marks "truck:STEP").
+  function mark(step) { performance.mark('truck:' + step); }
+
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
+
+  function countBytes(response) {
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    if (!total || !response.body) return;
+    // A compressed response's length counts fewer bytes than arrive here:
+    // then the bar creeps towards the end and fills when the program starts.
+    var compressed = !!response.headers.get('Content-Encoding');
+    var reader = response.body.getReader(), loaded = 0;
+    (function next() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        loaded += chunk.value.length;
+        progress(compressed ? loaded / (loaded + total) : loaded / total);
+        next();
+      }, function () {});
+    })();
+  }
 
   function instantiateWasm(imports, done) {
     compiled.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        mark('instantiated');
+        done(instance, module);
+      });
     }).catch(function (error) {
       document.getElementById('loading-label').textContent = 'The game could not be loaded: ' + error.message;
     });
@@ -145,17 +196,20 @@
   window.addEventListener('keyup', forwardKey(false));
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
-  // Creating the WebGL context takes tens of milliseconds; done now, it
-  // overlaps the download, and the engine's request later gets this context.
-  canvas.getContext('webgl', { alpha: false, antialias: false });
-
   window.Module = {
     canvas: canvas,
     host: host,
+    storedData: storedData,
     instantiateWasm: instantiateWasm,
     onRuntimeInitialized: function () {
+      mark('main started');
       ready = true;
       progress(1);
+    },
+    // Startup steps the engine reports (platform::reportMilestone), for bench/web.
+    onMilestone: function (name) {
+      window.truckMilestones = window.truckMilestones || {};
+      window.truckMilestones[name] = performance.now();
     },
     onFirstFrame: function () {
       window.truckFirstFrameAt = performance.now();  // read by bench/web
@@ -163,8 +217,4 @@
       fitCanvas();
     }
   };
-
-  var script = document.createElement('script');
-  script.src = 'truck-game.js';
-  document.body.appendChild(script);
 })();

@@ -1,7 +1,9 @@
-// The web bundle's size and load time: bytes raw and gzip, and the time from
-// navigation to the first drawn frame in headless Chromium, against the time
-// an empty page on the same server takes to fetch and instantiate the same
-// program bytes. Medians of RUNS fresh browser contexts each.
+// The web bundle's size and start, side by side with what any page must
+// spend: an empty page on the same server that fetches the same program and
+// compiles and instantiates it. Every page load is a fresh browser context
+// ("cold": nothing cached, the browser's storage empty) or the second load
+// in one context ("warm"), the pages interleaved, RUNS loads each; figures
+// are medians. Ends with the budgets, and exits 1 when one is exceeded.
 // node measure.js BUNDLE_DIR
 'use strict';
 const fs = require('fs');
@@ -10,31 +12,35 @@ const zlib = require('zlib');
 const { launch, serveBundle } = require('../../tests/e2e/browser.js');
 
 const RUNS = 5;
+const KB = 1024, MB = 1024 * 1024;
+const BUDGETS = { firstFrameRatio: 1.5, bundleGzip: 1.0 * MB, firstDownloadGzip: 0.5 * MB };
 
 function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.floor(s.length / 2)];
+  const s = values.filter((v) => v !== undefined).sort((a, b) => a - b);
+  return s.length ? s[Math.floor(s.length / 2)] : undefined;
 }
 
-function sizes(dir) {
-  // The build's precompressed copies (FILE.gz) are the same bytes again.
-  const files = fs.readdirSync(dir, { withFileTypes: true }).filter((e) => e.isFile() && !e.name.endsWith('.gz'));
-  const rows = files.map((e) => {
-    const bytes = fs.readFileSync(path.join(dir, e.name));
-    return { name: e.name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
-  });
-  for (const e of fs.readdirSync(dir, { withFileTypes: true }).filter((d) => d.isDirectory())) {
-    const sub = sizes(path.join(dir, e.name));
-    rows.push({ name: e.name + '/', raw: sub.reduce((t, r) => t + r.raw, 0), gzip: sub.reduce((t, r) => t + r.gzip, 0) });
+const gzipSize = (bytes) => zlib.gzipSync(bytes, { level: 9 }).length;
+
+// Every file of the bundle by its URL path, raw and gzip level 9.
+function bundleFiles(dir, prefix = '') {
+  const files = new Map();
+  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+    const full = path.join(dir, e.name);
+    if (e.isDirectory()) {
+      for (const [name, f] of bundleFiles(full, prefix + e.name + '/')) files.set(name, f);
+    } else if (!e.name.endsWith('.gz')) {  // precompressed copies the server may send instead
+      const bytes = fs.readFileSync(full);
+      files.set(prefix + e.name, { raw: bytes.length, gzip: gzipSize(bytes) });
+    }
   }
-  return rows;
+  return files;
 }
 
 // Fetches truck-game.js and .wasm and instantiates the program with stub
 // imports: what any page must spend before the game can do anything.
 const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
 (async () => {
-  if (location.search === '?webgl') document.getElementById('c').getContext('webgl');
   const [js, wasm] = await Promise.all([fetch('truck-game.js').then((r) => r.text()),
     WebAssembly.compileStreaming(fetch('truck-game.wasm'))]);
   const imports = {};
@@ -48,43 +54,117 @@ const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
 })();
 </script>`;
 
+// One load of the game page or the empty page; the times from navigation,
+// and for the game the files fetched before its first frame.
+async function load(page, url, game) {
+  await page.goto(url);
+  if (!game) {
+    await page.waitForFunction(() => window.instantiatedAt !== undefined, null, { timeout: 20000 });
+    return { ready: await page.evaluate(() => window.instantiatedAt) };
+  }
+  await page.waitForFunction(() => window.truckFirstFrameAt !== undefined, null, { timeout: 20000 });
+  return page.evaluate(() => {
+    const firstFrame = window.truckFirstFrameAt;
+    const marks = {};
+    for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('truck:')) marks[m.name.slice(6)] = m.startTime;
+    const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('/truck-game.wasm'));
+    if (wasm) marks['wasm downloaded'] = wasm.responseEnd;
+    const fetched = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+      .filter((r) => r.responseEnd <= firstFrame)
+      .map((r) => ({ path: new URL(r.name).pathname.slice(1) || 'index.html', transfer: r.encodedBodySize }));
+    return { ready: firstFrame, mainPanel: (window.truckMilestones || {})['main-panel'], marks, fetched };
+  });
+}
+
 async function timeLoads(browser, url) {
-  const game = [], empty = [], emptyWebGL = [];
+  const results = { cold: { game: [], empty: [] }, warm: { game: [], empty: [] } };
+  const newContext = async () => {
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+    await context.route((u) => u.pathname === '/bench-empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGE }));
+    return context;
+  };
   for (let i = 0; i < RUNS; i++) {
-    for (const [target, list, ready] of [[url, game, 'truckFirstFrameAt'], [url + 'bench-empty.html', empty, 'instantiatedAt'],
-      [url + 'bench-empty.html?webgl', emptyWebGL, 'instantiatedAt']]) {
-      const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-      await context.route((u) => u.pathname === '/bench-empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGE }));
+    for (const [kind, target] of [['game', url], ['empty', url + 'bench-empty.html']]) {
+      const context = await newContext();
       const page = await context.newPage();
-      await page.goto(target);
-      await page.waitForFunction((name) => window[name] !== undefined, ready, { timeout: 20000 });
-      list.push(await page.evaluate((name) => window[name], ready));
+      results.cold[kind].push(await load(page, target, kind === 'game'));
+      results.warm[kind].push(await load(page, target, kind === 'game'));
       await context.close();
     }
   }
-  return { game: median(game), empty: median(empty), emptyWebGL: median(emptyWebGL) };
+  return results;
+}
+
+function summarise(loads) {
+  const marks = {};
+  for (const l of loads.game) for (const [name, at] of Object.entries(l.marks)) (marks[name] = marks[name] || []).push(at);
+  return {
+    game: median(loads.game.map((l) => l.ready)),
+    mainPanel: median(loads.game.map((l) => l.mainPanel)),
+    empty: median(loads.empty.map((l) => l.ready)),
+    marks: Object.entries(marks).map(([name, at]) => [name, median(at)]).sort((a, b) => a[1] - b[1]),
+    fetched: loads.game[0].fetched
+  };
 }
 
 (async () => {
   const dir = process.argv[2];
-  const kb = (n) => (n / 1024).toFixed(1) + ' KB';
-  const rows = sizes(dir);
-  const total = rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip }), { raw: 0, gzip: 0 });
+  const kb = (n) => (n / KB).toFixed(1) + ' KB';
+  const files = bundleFiles(dir);
+  const total = [...files.values()].reduce((t, f) => ({ raw: t.raw + f.raw, gzip: t.gzip + f.gzip }), { raw: 0, gzip: 0 });
   console.log('| file | raw | gzip |\n|---|---|---|');
-  for (const r of rows) console.log(`| ${r.name} | ${kb(r.raw)} | ${kb(r.gzip)} |`);
+  for (const [name, f] of files) console.log(`| ${name} | ${kb(f.raw)} | ${kb(f.gzip)} |`);
   console.log(`| all | ${kb(total.raw)} | ${kb(total.gzip)} |\n`);
 
   const served = await serveBundle(dir);
   const browser = await launch();
+  let cold, warm;
   try {
     const t = await timeLoads(browser, served.url);
-    console.log(`| median of ${RUNS}, headless Chromium | ms |\n|---|---|`);
-    console.log(`| navigation → first drawn frame | ${t.game.toFixed(0)} |`);
-    console.log(`| navigation → same bytes fetched and instantiated (empty page) | ${t.empty.toFixed(0)} |`);
-    console.log(`| ratio | ${(t.game / t.empty).toFixed(2)} |`);
-    console.log(`| the same, the empty page also creating a WebGL context first | ${t.emptyWebGL.toFixed(0)} |`);
+    cold = summarise(t.cold);
+    warm = summarise(t.warm);
   } finally {
     await browser.close();
     served.close();
   }
+
+  const ms = (v) => (v === undefined ? 'not reported' : v.toFixed(0));
+  const ratio = (a, b) => (a === undefined ? '–' : (a / b).toFixed(2));
+  console.log(`| median of ${RUNS}, headless Chromium, ms from navigation | cold | warm |\n|---|---|---|`);
+  console.log(`| game: first frame drawn | ${ms(cold.game)} | ${ms(warm.game)} |`);
+  console.log(`| game: main panel ready | ${ms(cold.mainPanel)} | ${ms(warm.mainPanel)} |`);
+  console.log(`| empty page: same program fetched, compiled and instantiated | ${ms(cold.empty)} | ${ms(warm.empty)} |`);
+  console.log(`| ratio, first frame / empty page | ${ratio(cold.game, cold.empty)} | ${ratio(warm.game, warm.empty)} |`);
+  console.log(`| ratio, main panel / empty page | ${ratio(cold.mainPanel, cold.empty)} | ${ratio(warm.mainPanel, warm.empty)} |\n`);
+
+  console.log('| game, cold: step done (median ms from navigation) | ms |\n|---|---|');
+  for (const [name, at] of cold.marks) console.log(`| ${name} | ${ms(at)} |`);
+  console.log();
+
+  // What came before the first frame: as sent (the response's encoded body,
+  // gzip when the server compressed it) and as gzip level 9 of the file.
+  let firstDownload = 0, firstTransfer = 0;
+  console.log('| fetched before the first frame | as sent | gzip |\n|---|---|---|');
+  for (const f of cold.fetched) {
+    const file = files.get(f.path);
+    const gzip = file ? file.gzip : f.transfer;
+    firstDownload += gzip;
+    firstTransfer += f.transfer;
+    console.log(`| ${f.path} | ${kb(f.transfer)} | ${kb(gzip)} |`);
+  }
+  console.log(`| all | ${kb(firstTransfer)} | ${kb(firstDownload)} |\n`);
+
+  const checks = [
+    ['first frame ≤ 1.5 × the empty page (cold)', cold.game / cold.empty, BUDGETS.firstFrameRatio, (v) => v.toFixed(2)],
+    ['whole bundle, gzip', total.gzip, BUDGETS.bundleGzip, kb],
+    ['first download (before the first frame), gzip', firstDownload, BUDGETS.firstDownloadGzip, kb]
+  ];
+  console.log('| budget | measured | limit | |\n|---|---|---|---|');
+  let failed = false;
+  for (const [what, value, limit, show] of checks) {
+    const ok = value <= limit;
+    failed = failed || !ok;
+    console.log(`| ${what} | ${show(value)} | ${show(limit)} | ${ok ? 'ok' : 'EXCEEDED'} |`);
+  }
+  process.exit(failed ? 1 : 0);
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,13 @@ public:
     explicit TreeBuilder(const std::string& asset) : ctx_(asset) {}
 
     // Children of a layout rectangle are layout rectangles too, "rect" or not.
-    std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath, bool parentIsRect = false) {
+    std::unique_ptr<GameObject> build(const Json& node, const std::string& parentPath, bool parentIsRect = false,
+                                      int depth = 1) {
+        if (depth > Prefab::kMaxDepth) {
+            ctx_.objectPath = parentPath;
+            ctx_.error("objects nest deeper than " + std::to_string(Prefab::kMaxDepth) + " levels; the deeper ones are left out");
+            return nullptr;
+        }
         if (!node.is_object()) {
             ctx_.objectPath = parentPath;
             ctx_.error("an object must be a JSON object");
@@ -65,7 +72,7 @@ public:
             if (!list.is_array()) ctx_.error("\"children\" must be an array");
             else
                 for (const Json& c : list)
-                    if (auto child = build(c, objectPath, isRect)) GameObject::attach(std::move(child), object.get());
+                    if (auto child = build(c, objectPath, isRect, depth + 1)) GameObject::attach(std::move(child), object.get());
         }
         return object;
     }
@@ -141,7 +148,7 @@ private:
 std::shared_ptr<Prefab> Prefab::fromAsset(const AssetBytes& bytes, std::string_view path) {
     auto impl = std::make_unique<Impl>();
     impl->path = std::string(path);
-    impl->doc = Json::parse(bytes.data, nullptr, false);
+    impl->doc = parseJson(bytes.data);
     if (impl->doc.is_discarded() || !impl->doc.is_object()) {
         Log::error("asset \"" + impl->path + "\" is not a JSON object");
         return nullptr;

@@ -18,6 +18,11 @@ class GameObject;
 // referenced by resource path.
 class Prefab {
 public:
+    // Objects nest at most this deep in a prefab or scene (the root is level
+    // 1); deeper ones are left out with an error. The engine walks
+    // hierarchies recursively, and the web build's stack is sized for this.
+    static constexpr int kMaxDepth = 100;
+
     static std::shared_ptr<Prefab> fromAsset(const AssetBytes& bytes, std::string_view path);
     ~Prefab();
 

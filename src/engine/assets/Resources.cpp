@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/EmbeddedAssets.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ std::optional<AssetBytes> AssetStore::find(std::string_view path) const {
 
 void AssetStore::addMemoryAsset(std::string path, std::string ext, std::string data) {
     std::erase_if(cache_, [&](auto& e) { return e.first.second == path; });
+    if (auto it = onItsWay_.find(path); it != onItsWay_.end()) onItsWay_.erase(it);
     memory_[std::move(path)] = Owned{std::move(ext), std::move(data)};
 }
 
@@ -49,7 +51,7 @@ std::vector<std::string> AssetStore::list(std::string_view ext) const {
 std::optional<std::vector<std::string>> AssetStore::loadStringList(std::string_view path, std::string_view key) {
     auto bytes = find(path);
     if (!bytes) return std::nullopt;
-    auto doc = nlohmann::json::parse(bytes->data, nullptr, false);
+    auto doc = parseJson(bytes->data);
     std::vector<std::string> out;
     const nlohmann::json* list = doc.is_object() && doc.contains(key) ? &doc[std::string(key)] : nullptr;
     if (!list || !list->is_array()) {
@@ -61,8 +63,12 @@ std::optional<std::vector<std::string>> AssetStore::loadStringList(std::string_v
     return out;
 }
 
-void AssetStore::reportMissing(std::string_view path) {
-    Log::error("Resources: no asset at \"" + std::string(path) + "\"");
+void AssetStore::expectLater(std::string path) {
+    if (!exists(path)) onItsWay_.insert(std::move(path));
+}
+
+void AssetStore::reportMissing(std::string_view path) const {
+    Log::error("Resources: no asset at \"" + std::string(path) + "\"" + (isOnItsWay(path) ? " yet (on its way)" : ""));
 }
 
 }  // namespace engine

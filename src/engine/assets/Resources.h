@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,6 +28,11 @@ public:
     std::optional<AssetBytes> find(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }
     void addMemoryAsset(std::string path, std::string ext, std::string data);
+    // An asset that arrives after the start (on the web: served beside the
+    // program and fetched after the first frame) is on its way until
+    // addMemoryAsset brings it; async loads of it wait for it.
+    void expectLater(std::string path);
+    bool isOnItsWay(std::string_view path) const { return onItsWay_.contains(path); }
     std::vector<std::string> list(std::string_view ext = {}) const;
 
     // T provides static std::shared_ptr<T> fromAsset(const AssetBytes&, std::string_view path).
@@ -49,12 +55,13 @@ public:
     void clearCache() { cache_.clear(); }
 
 private:
-    static void reportMissing(std::string_view path);
+    void reportMissing(std::string_view path) const;
     struct Owned {
         std::string ext, data;
     };
     std::map<std::string, AssetBytes, std::less<>> embedded_;
     std::map<std::string, Owned, std::less<>> memory_;
+    std::set<std::string, std::less<>> onItsWay_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
 };
 
@@ -65,6 +72,7 @@ struct Resources {
         return AssetStore::current().load<T>(path);
     }
     static bool exists(std::string_view path) { return AssetStore::current().exists(path); }
+    static bool isOnItsWay(std::string_view path) { return AssetStore::current().isOnItsWay(path); }
 };
 
 }  // namespace engine

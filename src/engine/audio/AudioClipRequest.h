@@ -10,7 +10,8 @@ namespace engine {
 class AudioClip;
 
 // A clip loading in the background of the frame: done at the start of a
-// later frame, never in the frame that asked. From a waiting routine:
+// later frame, never in the frame that asked, and not before an asset on its
+// way (AssetStore::expectLater) has arrived. From a waiting routine:
 //   auto request = AudioClip::loadAsync("Sounds/Win");
 //   co_await request->wait();
 //   if (auto clip = request->clip()) ...

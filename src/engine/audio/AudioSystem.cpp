@@ -128,7 +128,7 @@ void AudioSystem::completeLoads() {
     std::vector<std::shared_ptr<AudioClipRequest>> due;
     std::erase_if(loads_, [&](const std::weak_ptr<AudioClipRequest>& weak) {
         auto r = weak.lock();
-        if (r && r->frame_ >= frame) return false;
+        if (r && (r->frame_ >= frame || Resources::isOnItsWay(r->path_))) return false;
         if (r) due.push_back(std::move(r));  // nobody waits for a dropped request: skip it
         return true;
     });

@@ -26,8 +26,13 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::openDefault() {
     return withContext(device, nullptr, nullptr);
 }
 
-std::unique_ptr<OpenAlBackend> OpenAlBackend::withContext(ALCdevice* device, const ALCint* attributes,
-                                                          RenderFn render) {
+std::unique_ptr<OpenAlBackend> OpenAlBackend::openOnFirstSound() {
+    std::unique_ptr<OpenAlBackend> backend(new OpenAlBackend(nullptr, nullptr, nullptr));
+    backend->deferred_ = true;
+    return backend;
+}
+
+ALCcontext* OpenAlBackend::createContext(ALCdevice* device, const ALCint* attributes) {
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::error("OpenAL: the mixing context cannot be created");
@@ -37,13 +42,38 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::withContext(ALCdevice* device, con
     }
     // Every source is 2-D: no distance attenuation, heard at the listener.
     alDistanceModel(AL_NONE);
-    return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context, render));
+    return context;
+}
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::withContext(ALCdevice* device, const ALCint* attributes,
+                                                          RenderFn render) {
+    ALCcontext* context = createContext(device, attributes);
+    return context ? std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context, render)) : nullptr;
 }
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context, RenderFn render)
     : device_(device), context_(context), render_(render) {}
 
+bool OpenAlBackend::opened() {
+    if (context_) return true;
+    if (!deferred_ || openFailed_) return false;
+    openFailed_ = true;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        Log::warning("OpenAL: no sound device; sound stays silent");
+        return false;
+    }
+    ALCcontext* context = createContext(device, nullptr);
+    if (!context) return false;
+    device_ = device;
+    context_ = context;
+    openFailed_ = false;
+    alListenerf(AL_GAIN, listenerGain_);
+    return true;
+}
+
 OpenAlBackend::~OpenAlBackend() {
+    if (!context_) return;
     for (auto& [id, v] : voices_) release(v);
     if (!freeSources_.empty()) alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
     for (auto& [clip, buffer] : buffers_)
@@ -96,7 +126,7 @@ void OpenAlBackend::setLooping(VoiceId voice, bool looping) {
 
 void OpenAlBackend::play(VoiceId voice) {
     Voice* v = voices_.find(voice);
-    if (!v || !v->clip) return;
+    if (!v || !v->clip || !opened()) return;
     const ALuint buffer = bufferFor(v->clip);
     if (!buffer) return;
     if (!v->source && !(v->source = acquireSource())) return;
@@ -134,9 +164,13 @@ VoiceState OpenAlBackend::state(VoiceId voice) const {
     }
 }
 
-void OpenAlBackend::setListenerGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenAlBackend::setListenerGain(float gain) {
+    listenerGain_ = gain;
+    if (context_) alListenerf(AL_GAIN, gain);
+}
 
 void OpenAlBackend::update(double) {
+    if (!context_) return;
     // Sources that ran to their end go back to the pool; buffers of clips
     // nobody holds any more are freed (a voice holds its clip, so no
     // source still uses them).

@@ -22,6 +22,11 @@ class OpenAlBackend final : public AudioBackend {
 public:
     // The default output device; nothing (and a warning) if there is none.
     static std::unique_ptr<OpenAlBackend> openDefault();
+    // The default output device, opened when the first sound plays: in a
+    // browser its audio context takes tens of milliseconds to create (and
+    // stays silent until the player's first gesture anyway), so the start
+    // does not wait for it. Without a device every sound stays silent.
+    static std::unique_ptr<OpenAlBackend> openOnFirstSound();
     // A device that mixes into memory instead of speakers (ALC_SOFT_loopback),
     // 16-bit stereo at sampleRate; nothing if the extension is missing.
     static std::unique_ptr<OpenAlBackend> openLoopback(int sampleRate);
@@ -60,13 +65,18 @@ private:
 
     OpenAlBackend(ALCdevice* device, ALCcontext* context, RenderFn render);
     static std::unique_ptr<OpenAlBackend> withContext(ALCdevice* device, const ALCint* attributes, RenderFn render);
+    // The mixing context on device; null (and the device closed) when it fails.
+    static ALCcontext* createContext(ALCdevice* device, const ALCint* attributes);
+    bool opened();
     ALuint bufferFor(const std::shared_ptr<const AudioClip>& clip);
     ALuint acquireSource();
     void release(Voice& voice);
     ALenum sourceState(const Voice& voice) const;
 
     ALCdevice* device_;
-    ALCcontext* context_;
+    ALCcontext* context_;  // both null until opened (openOnFirstSound)
+    bool deferred_ = false, openFailed_ = false;
+    float listenerGain_ = 1;
     RenderFn render_;  // null unless loopback
     VoiceTable<Voice> voices_;
     std::vector<ALuint> freeSources_;

@@ -1,9 +1,7 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
@@ -26,14 +24,32 @@ Transform& Component::transform() const { return gameObject().transform(); }
 
 const std::string& Component::name() const { return gameObject().name(); }
 
+namespace {
+
+// The class's own name from its mangled type name ("N4game7BKMusicE" gives
+// "BKMusic"): the last of its length-prefixed names. Anything else (a
+// template, a class inside a function) stays as it is. Reading only this
+// keeps the C++ demangler (tens of kilobytes) out of the web download.
+std::string ownName(std::string_view mangled) {
+    const bool nested = mangled.starts_with('N');
+    std::size_t i = nested ? 1 : 0;
+    std::string_view last;
+    while (i < mangled.size() && mangled[i] >= '0' && mangled[i] <= '9') {
+        std::size_t length = 0;
+        for (; i < mangled.size() && mangled[i] >= '0' && mangled[i] <= '9'; ++i) length = length * 10 + (mangled[i] - '0');
+        if (length > mangled.size() - i) return std::string(mangled);
+        last = mangled.substr(i, length);
+        i += length;
+    }
+    const std::size_t end = nested ? mangled.size() - 1 : mangled.size();
+    return !last.empty() && i == end && (!nested || mangled.back() == 'E') ? std::string(last) : std::string(mangled);
+}
+
+}  // namespace
+
 std::string Component::typeName() const {
     if (auto it = typeNames().find(std::type_index(typeid(*this))); it != typeNames().end()) return it->second;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(*this).name();
-    std::free(demangled);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
+    return ownName(typeid(*this).name());
 }
 
 void Component::setEnabled(bool enabled) { Lifecycle::setEnabled(*this, enabled); }

@@ -23,5 +23,8 @@ EngineConfig withMachineDefaults(EngineConfig config = {});
 // Called after the store or the save file was written, so the web build can
 // flush its file system to the browser's storage.
 void persistFiles();
+// A step of the start is done ("main-panel": the main panel can be used);
+// the web build tells the page, which bench/web times. Nothing elsewhere.
+void reportMilestone(const char* name);
 
 }  // namespace engine::platform

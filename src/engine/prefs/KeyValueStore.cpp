@@ -4,6 +4,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
@@ -74,7 +75,7 @@ KeyValueStore::KeyValueStore() : KeyValueStore(Engine::current().dataFolder() / 
 void KeyValueStore::load() {
     auto text = readWholeFile(file_);
     if (!text) return;
-    json doc = json::parse(*text, nullptr, false);
+    json doc = parseJson(*text);
     if (!doc.is_object()) {
         Log::error("key-value store " + file_.string() + " is damaged; starting empty, old file kept as .corrupt");
         keepAsideCorrupt(file_);

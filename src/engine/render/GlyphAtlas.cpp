@@ -31,11 +31,13 @@ const GlyphEntry* GlyphAtlas::find(const GlyphSource& source, char32_t c, int pi
         if (!place(bitmap->width, bitmap->height, x, y)) return nullptr;
         entry = {static_cast<int>(pages_.size()) - 1, {x, y, bitmap->width, bitmap->height}, bitmap->left, bitmap->top};
         Page& page = pages_.back();
+        const int top = y - kPadding, bottom = std::min(y + bitmap->height + kPadding, kPageSize);
+        if (page.rows() < bottom) page.alpha.resize(static_cast<std::size_t>(bottom) * kPageSize);
         for (int row = 0; row < bitmap->height; ++row)
             std::copy_n(bitmap->alpha.begin() + static_cast<std::ptrdiff_t>(row) * bitmap->width, bitmap->width,
                         page.alpha.begin() + static_cast<std::ptrdiff_t>(y + row) * kPageSize + x);
-        page.dirtyTop = std::min(page.dirtyTop, y);
-        page.dirtyBottom = std::max(page.dirtyBottom, y + bitmap->height);
+        page.dirtyTop = std::min(page.dirtyTop, top);
+        page.dirtyBottom = std::max(page.dirtyBottom, bottom);
     }
     return &glyphs_.emplace(key, entry).first->second;
 }

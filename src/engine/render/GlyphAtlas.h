@@ -28,11 +28,15 @@ public:
     static constexpr int kHardPageLimit = 2 * kMaxPages;
     static constexpr int kPadding = 1;  // empty pixels around each glyph, so filtering never reaches a neighbour
 
+    // kPageSize columns; rows are allocated as glyphs reach them (the rest
+    // of the page is empty). Only changed rows go up to the GPU, each glyph's
+    // with the padding around it, so what filtering reads is always there.
     struct Page {
-        std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(kPageSize * kPageSize);
-        int dirtyTop = 0, dirtyBottom = kPageSize;  // rows changed since the last upload
+        std::vector<std::uint8_t> alpha;
+        int dirtyTop = kPageSize, dirtyBottom = 0;  // rows changed since the last upload
         int shelfY = 0, shelfHeight = 0, penX = 0;
         bool dirty() const { return dirtyBottom > dirtyTop; }
+        int rows() const { return static_cast<int>(alpha.size() / kPageSize); }
     };
 
     // Starts over when the font changed or the pages are full.

@@ -8,12 +8,16 @@ namespace engine {
 
 float FixedAdvanceGlyphSource::advance(char32_t c) const { return isWideCharacter(c) ? 1.0f : 0.5f; }
 
+std::shared_ptr<const GlyphSource> fixedAdvanceInstead(std::string_view name) {
+    Log::warning("Fonts: no usable font at " + std::string(name) + "; text is measured with a fixed advance");
+    return std::make_shared<FixedAdvanceGlyphSource>();
+}
+
 std::shared_ptr<const GlyphSource> makeGlyphSource(std::optional<std::string> fontBytes, std::string_view name,
                                                    int index) {
     if (fontBytes)
         if (auto font = TrueTypeGlyphSource::create(std::move(*fontBytes), index)) return font;
-    Log::warning("Fonts: no usable font at " + std::string(name) + "; text is measured with a fixed advance");
-    return std::make_shared<FixedAdvanceGlyphSource>();
+    return fixedAdvanceInstead(name);
 }
 
 const GlyphSource& FontService::source() {

@@ -56,6 +56,9 @@ public:
 // a font.
 std::shared_ptr<const GlyphSource> makeGlyphSource(std::optional<std::string> fontBytes, std::string_view name,
                                                    int index = 0);
+// The fixed metric, with a warning that name gave no usable font (the web,
+// which has no TrueType reader, when the page has no canvas).
+std::shared_ptr<const GlyphSource> fixedAdvanceInstead(std::string_view name);
 
 namespace platform {
 // The UI font of this platform, loaded once per process.

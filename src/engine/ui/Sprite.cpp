@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ std::shared_ptr<Sprite> Sprite::fromAsset(const AssetBytes& bytes, std::string_v
 
 std::shared_ptr<Sprite> Sprite::fromAtlasEntry(const AssetBytes& bytes, std::string_view path) {
     FieldContext ctx{std::string(path)};
-    const Json doc = Json::parse(bytes.data, nullptr, false);
+    const Json doc = parseJson(bytes.data);
     AtlasEntry entry;
     if (!decodeField(doc, entry, ctx) || entry.rect.size() != 4) {
         ctx.error("an atlas entry needs \"page\" and \"rect\": [x, y, width, height]");

@@ -48,10 +48,25 @@ void BKMusic::onEnable() {
 
 void BKMusic::PlayMusic(const std::string& res) {
     Log::info("播放音乐");
+    if (Resources::isOnItsWay(res)) {  // the web fetches the music after the first frame
+        startRoutine(musicOnArrival(res));
+        return;
+    }
     bgmClip = Resources::load<AudioClip>(res);
     if (!bgmClip) {
         Log::error("无法加载音乐资源: " + res);
         return;
+    }
+    PlayBackgroundMusic();
+}
+
+Routine BKMusic::musicOnArrival(std::string res) {
+    auto request = AudioClip::loadAsync(res);
+    co_await request->wait();
+    bgmClip = request->clip();
+    if (!bgmClip) {
+        Log::error("无法加载音乐资源: " + res);
+        co_return;
     }
     PlayBackgroundMusic();
 }

@@ -76,6 +76,7 @@ private:
     void stopLooping(const std::string& res, bool all);
     engine::Routine loopingAfterLoad(std::string res);
     engine::Routine timedAfterLoad(std::string res, float desTime);
+    engine::Routine musicOnArrival(std::string res);
     engine::Routine voiceFromNames();
     engine::Routine voiceFromClips(std::vector<Clip> clips);
     engine::Routine voiceLine(Clip clip, std::string name, std::function<void()> next);

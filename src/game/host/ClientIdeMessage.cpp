@@ -123,7 +123,7 @@ void ClientIdeMessage::callYSVal(const std::string& payload) {
 void ClientIdeMessage::callAbPath(const std::string& payload) {
     if (!ActionAb) return;
     std::vector<std::string> paths;
-    const Json doc = Json::parse(payload, nullptr, false);
+    const Json doc = engine::parseJson(payload);
     if (doc.is_discarded() || !readJson(doc, paths)) {
         Log::error("callAbPath: 参数必须是字符串的JSON数组, 消息已丢弃");
         return;

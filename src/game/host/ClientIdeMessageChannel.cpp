@@ -82,7 +82,7 @@ void ClientIdeMessage::callChannel(const std::string& payload) {
 }
 
 bool ClientIdeMessage::applyChannelPayload(const std::string& payload, KOperateFunction* operation) {
-    const Json doc = Json::parse(payload, nullptr, false);
+    const Json doc = engine::parseJson(payload);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::error("callChannel: 参数不是JSON对象, 消息已丢弃");
         return false;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/JsonText.h"
+
 namespace game {
 
 using Json = nlohmann::json;
@@ -73,7 +75,7 @@ bool readJson(const Json& v, R& out) {
 // when it is not JSON, not an object, or a field has the wrong type.
 template <JsonRecord R>
 std::optional<R> parseJsonRecord(std::string_view text, std::string& error) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = engine::parseJson(text);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "不是JSON对象";
         return std::nullopt;

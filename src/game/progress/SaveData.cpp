@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonValues.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/progress/ProcessInstance.h"
 
@@ -94,7 +95,7 @@ std::string SaveData::toJsonText() const {
 }
 
 std::optional<SaveData> SaveData::readOver(std::string_view text) const {
-    const Json object = Json::parse(text, nullptr, false);
+    const Json object = engine::parseJson(text);
     if (object.is_discarded() || !object.is_object()) return std::nullopt;
     SaveData r = *this;
     const bool ok = readKey(object, "FirstTime", r.FirstTime) && readKey(object, "isRated", r.isRated) &&

@@ -93,11 +93,11 @@ TEST_F(AudioClipTest, DamagedOrForeignFilesAreRefusedWithAReason) {
 }
 
 TEST_F(AudioClipTest, OggClipsKnowTheirLengthBeforeDecoding) {
-    auto music = Resources::load<AudioClip>("Sounds/BGM2");
-    ASSERT_TRUE(music);
-    EXPECT_EQ(music->name(), "BGM2");
-    EXPECT_GE(music->length(), 20.0f);
-    EXPECT_LE(music->length(), 40.0f);
+    // The jingle, not the menu music: the web build fetches that after its start.
+    auto jingle = Resources::load<AudioClip>("Sounds/Win");
+    ASSERT_TRUE(jingle);
+    EXPECT_EQ(jingle->name(), "Win");
+    EXPECT_NEAR(jingle->length(), 1.9f, 0.05f);
     auto click = Resources::load<AudioClip>("Sounds/Button");
     ASSERT_TRUE(click);
     EXPECT_LT(click->length(), 0.5f);

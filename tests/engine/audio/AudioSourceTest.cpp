@@ -185,6 +185,29 @@ TEST_F(AudioSourceTest, ClipLoadsAskedForAsynchronouslyFinishOnALaterFrame) {
     EXPECT_FALSE(missing->clip());
 }
 
+TEST_F(AudioSourceTest, AClipOnItsWayIsWaitedForAndAnyOtherLoadOfItFailsUntilItArrives) {
+    AssetStore& assets = AssetStore::current();
+    assets.expectLater("Sounds/Music");
+    assets.expectLater("Sounds/Nowhere");
+    EXPECT_TRUE(Resources::isOnItsWay("Sounds/Music"));
+    auto request = AudioClip::loadAsync("Sounds/Music");
+    frames(3);
+    EXPECT_FALSE(request->isDone());
+    EXPECT_FALSE(Resources::load<AudioClip>("Sounds/Music"));
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+
+    testing_support::addToneClip("Sounds/Music", 0.5);
+    EXPECT_FALSE(Resources::isOnItsWay("Sounds/Music"));
+    EXPECT_TRUE(Resources::isOnItsWay("Sounds/Nowhere"));
+    frames(1);
+    ASSERT_TRUE(request->isDone());
+    ASSERT_TRUE(request->clip());
+    EXPECT_FLOAT_EQ(request->clip()->length(), 0.5f);
+    // An asset the program holds already is never on its way.
+    assets.expectLater("Sounds/Music");
+    EXPECT_FALSE(Resources::isOnItsWay("Sounds/Music"));
+}
+
 TEST_F(AudioSourceTest, TheBackendCanOnlyChangeBeforeAnySoundExists) {
     AudioSystem& audio = engine().service<AudioSystem>();
     AudioListener::setVolume(0.25f);

@@ -54,12 +54,25 @@ TEST(GlyphAtlasTest, ChangedRowsAreMarkedForUploadUntilUploaded) {
     atlas.beginFrame(font);
     atlas.find(font, U'A', 30);
     ASSERT_EQ(atlas.pages().size(), 1u);
-    EXPECT_TRUE(atlas.pages()[0].dirty());  // a new page goes up whole
+    const GlyphAtlas::Page& page = atlas.pages()[0];
+    const GlyphEntry a = *atlas.find(font, U'A', 30);
+    const int pad = GlyphAtlas::kPadding;
+    // A new page holds and sends only the rows its glyphs reach, with their padding.
+    EXPECT_EQ(page.dirtyTop, a.rect.y - pad);
+    EXPECT_EQ(page.dirtyBottom, a.rect.y + a.rect.height + pad);
+    EXPECT_EQ(page.rows(), page.dirtyBottom);
     atlas.markUploaded(0);
-    EXPECT_FALSE(atlas.pages()[0].dirty());
+    EXPECT_FALSE(page.dirty());
     const GlyphEntry b = *atlas.find(font, U'B', 30);
-    EXPECT_EQ(atlas.pages()[0].dirtyTop, b.rect.y);
-    EXPECT_EQ(atlas.pages()[0].dirtyBottom, b.rect.y + b.rect.height);
+    EXPECT_EQ(page.dirtyTop, b.rect.y - pad);
+    EXPECT_EQ(page.dirtyBottom, b.rect.y + b.rect.height + pad);
+    // A glyph on a lower shelf grows the page to its rows, zeroed.
+    const GlyphEntry wide = *atlas.find(font, U'W', 700);
+    const GlyphEntry big = *atlas.find(font, U'W', 701);
+    ASSERT_EQ(big.page, 0);
+    EXPECT_GT(big.rect.y, wide.rect.y + wide.rect.height);
+    EXPECT_EQ(page.rows(), big.rect.y + big.rect.height + pad);
+    EXPECT_EQ(page.alpha[static_cast<std::size_t>(big.rect.y - 1) * GlyphAtlas::kPageSize + big.rect.x], 0);
 }
 
 TEST(GlyphAtlasTest, FullPagesAddPagesAndTheCacheStartsOverAtTheLimit) {

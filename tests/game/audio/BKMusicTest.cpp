@@ -78,6 +78,18 @@ TEST_F(BKMusicTest, ASecondPlayerInALaterSceneRemovesItselfAndTheMusicPlaysOn) {
     EXPECT_TRUE(music()._bgmSource->isPlaying());
 }
 
+TEST_F(BKMusicTest, MusicOnItsWayPlaysOnceItArrives) {
+    AssetStore::current().expectLater("Sounds/Menu");
+    music().PlayMusic("Sounds/Menu");
+    frames(2);
+    EXPECT_FALSE(music()._bgmSource->isPlaying());
+    testing_support::addToneClip("Sounds/Menu", 8.0);
+    frames(2);
+    EXPECT_TRUE(music()._bgmSource->isPlaying());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "播放背景音乐: Menu"));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+}
+
 TEST_F(BKMusicTest, OneShotsOverlapAndEachGoesAfterItsOwnClip) {
     music().PlaySound("Sounds/A");
     run(0.5);

@@ -27,4 +27,6 @@ std::string systemLanguage() {
 
 void persistFiles() {}
 
+void reportMilestone(const char*) {}
+
 }  // namespace engine::platform

@@ -119,7 +119,7 @@ private:
 std::shared_ptr<const GlyphSource> defaultGlyphSource() {
     static const std::shared_ptr<const GlyphSource> source =
         canvasTextSetUp() ? std::make_shared<CanvasGlyphSource>()
-                          : makeGlyphSource(std::nullopt, "this page (no canvas)");
+                          : fixedAdvanceInstead("this page (no canvas)");
     return source;
 }
 

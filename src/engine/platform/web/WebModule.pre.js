@@ -3,17 +3,93 @@
 // The page talks to the game only through what is defined here and the
 // host object it sets as Module.host (see docs/web-host.md).
 
-// /data is restored from IndexedDB before main() runs, so the store and the
-// save file are there when the game starts.
-Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
+// /data is restored from IndexedDB while the program downloads and compiles
+// (preInit runs as soon as this script has, before the program is
+// instantiated); main() waits for it, so the store and the save file are
+// there when the game starts. A page that read the database already
+// (Module.storedData, a promise of {db, entries}: web/page.js does, beside
+// the download) hands over what IDBFS would read; otherwise IDBFS reads it.
+Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('truck-data');
-  FS.syncfs(true, function (error) {
+  function restored(error) {
     if (error) console.error('truck: stored data not restored: ' + error);
+    performance.mark('truck:data restored');
     removeRunDependency('truck-data');
+  }
+  Promise.resolve(Module['storedData']).then(function (stored) {
+    var db = stored && stored.db;
+    if (!db || db.name !== '/data' || db.version !== IDBFS.DB_VERSION || !db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      if (db) db.close();
+      return FS.syncfs(true, restored);
+    }
+    // As IDBFS restores into an empty folder: every entry, folders before
+    // what they hold.
+    IDBFS.dbs['/data'] = db;
+    var failed = null;
+    Object.keys(stored.entries).sort().forEach(function (path) {
+      IDBFS.storeLocalEntry(path, stored.entries[path], function (error) { failed = failed || error; });
+    });
+    restored(failed);
   });
 });
+
+// Pictures served beside the program are decoded by the browser, off the
+// main thread, from the moment this script runs (the build's list, resource
+// path and URL, calls this at the top of the script); main() waits for
+// them. The renderer uploads them from Module.truckPictures (premultiplied,
+// as it blends). One that cannot be had is left out: the engine then logs it
+// as undecodable.
+function truckDecodeServedPictures(served) {
+  var pictures = Module['truckPictures'] = {};
+  var decoded = Promise.all(served.map(function (entry) {
+    return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.blob();
+    }).then(function (blob) {
+      return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
+    }).then(function (bitmap) {
+      pictures[entry[0]] = bitmap;
+    }, function (error) {
+      console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
+    });
+  }));
+  Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
+    addRunDependency('truck-pictures');
+    decoded.then(function () {
+      performance.mark('truck:pictures decoded');
+      removeRunDependency('truck-pictures');
+    });
+  });
+}
+
+// Assets served beside the program that the first frame does not need (the
+// build's list: resource path, extension, URL) are fetched once it is drawn
+// and handed to the engine's asset store; until then they are on its way.
+var truckLaterAssets = [];
+function truckFetchAfterFirstFrame(assets) { truckLaterAssets = assets; }
+
+function truckFetchLaterAssets() {
+  truckLaterAssets.forEach(function (asset) {
+    fetch(asset[2], { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      var bytes = new Uint8Array(buffer);
+      var data = _malloc(Math.max(bytes.length, 1));
+      if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
+      HEAPU8.set(bytes, data);
+      try {
+        truckWithStrings([asset[0], asset[1]], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
+      } finally {
+        _free(data);
+      }
+    }).catch(function (error) {
+      console.error('truck: asset ' + asset[2] + ' not loaded: ' + error);
+    });
+  });
+}
 
 // Called by the engine after each write; writes that come while a flush is
 // running are flushed together once it ends.
@@ -42,25 +118,33 @@ Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
   };
 })();
 
+// Calls use with the strings copied into the program's memory; false (and
+// use is not called) when the memory cannot hold them.
 function truckWithStrings(strings, use) {
-  var pointers = strings.map(function (s) {
-    s = s == null ? '' : String(s);
-    var size = lengthBytesUTF8(s) + 1;
-    var p = _malloc(size);
-    stringToUTF8(s, p, size);
-    return p;
-  });
+  var pointers = [];
   try {
+    for (var i = 0; i < strings.length; i++) {
+      var s = strings[i] == null ? '' : String(strings[i]);
+      var size = lengthBytesUTF8(s) + 1;
+      var p = _malloc(size);
+      if (!p) return false;
+      pointers.push(p);
+      stringToUTF8(s, p, size);
+    }
     use(pointers);
+    return true;
   } finally {
     pointers.forEach(function (p) { _free(p); });
   }
 }
 
 // A message from the host to a named object of the game (the receiver),
-// handled at the start of the next frame.
+// handled at the start of the next frame; one too large for the program's
+// memory is dropped with an error.
 Module['sendMessage'] = function (object, method, payload) {
-  truckWithStrings([object, method, payload], function (p) { Module['_truck_receive'](p[0], p[1], p[2]); });
+  var sent = truckWithStrings([object, method, payload], function (p) { Module['_truck_receive'](p[0], p[1], p[2]); });
+  if (!sent) console.error('truck: message ' + object + '.' + method + ' dropped: no memory for its ' +
+                           String(payload).length + ' characters');
 };
 
 // Input from the page: pointer action 0 down, 1 move, 2 up, 3 cancel;

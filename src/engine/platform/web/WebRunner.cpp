@@ -8,6 +8,7 @@
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/web/WebAssets.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
@@ -15,8 +16,10 @@
 namespace engine {
 namespace {
 
+// Then what the first frame did not need comes (WebModule.pre.js).
 EM_JS(void, reportFirstFrame, (), {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
+    truckFetchLaterAssets();
 });
 
 struct Running {
@@ -47,8 +50,9 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     if (!canvas) return false;
     running = new Running{std::move(canvas), std::make_unique<Engine>(platform::withMachineDefaults()), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
+    expectServedAssets(AssetStore::current());
     Screen::setSize(running->canvas->width(), running->canvas->height());
-    if (auto speakers = OpenAlBackend::openDefault()) engine.service<AudioSystem>().useBackend(std::move(speakers));
+    engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
     setUp(engine);
     running->lastSeconds = emscripten_get_now() / 1000.0;
     frame();  // the first picture now, not an animation frame later

@@ -20,6 +20,10 @@ EM_JS(void, flushToBrowserStorage, (), {
     if (Module['persistFiles']) Module['persistFiles']();
 });
 
+EM_JS(void, tellPageMilestone, (const char* name), {
+    if (Module['onMilestone']) Module['onMilestone'](UTF8ToString(name));
+});
+
 }  // namespace
 
 std::filesystem::path defaultDataFolder() {
@@ -38,5 +42,7 @@ std::string systemLanguage() {
 }
 
 void persistFiles() { flushToBrowserStorage(); }
+
+void reportMilestone(const char* name) { tellPageMilestone(name); }
 
 }  // namespace engine::platform

@@ -21,40 +21,50 @@ GLuint compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// What the compiler said of a shader that failed; empty for one that compiled.
+std::string compileErrors(GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    Log::error("Renderer: a shader does not compile: " + infoLog(shader, false));
-    glDeleteShader(shader);
-    return 0;
+    return ok == GL_TRUE ? std::string() : infoLog(shader, false);
 }
 
 }  // namespace
 
 GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
-                     std::initializer_list<const char*> attributes) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (vs && fs) {
-        id_ = glCreateProgram();
-        glAttachShader(id_, vs);
-        glAttachShader(id_, fs);
-        GLuint location = 0;
-        for (const char* name : attributes) glBindAttribLocation(id_, location++, name);
-        glLinkProgram(id_);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
-            Log::error("Renderer: a shader program does not link: " + infoLog(id_, true));
-            glDeleteProgram(id_);
-            id_ = 0;
-        }
+                     std::initializer_list<const char*> attributes)
+    : vertex_(compile(GL_VERTEX_SHADER, vertexSource)), fragment_(compile(GL_FRAGMENT_SHADER, fragmentSource)) {
+    id_ = glCreateProgram();
+    glAttachShader(id_, vertex_);
+    glAttachShader(id_, fragment_);
+    GLuint location = 0;
+    for (const char* name : attributes) glBindAttribLocation(id_, location++, name);
+    glLinkProgram(id_);
+}
+
+// The link status only; the shaders' statuses only when it failed.
+bool GlProgram::valid() const {
+    if (!vertex_) return id_ != 0;
+    GLint ok = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        const std::string compiler = compileErrors(vertex_) + compileErrors(fragment_);
+        if (!compiler.empty()) Log::error("Renderer: a shader does not compile: " + compiler);
+        else Log::error("Renderer: a shader program does not link: " + infoLog(id_, true));
+        glDeleteProgram(id_);
+        id_ = 0;
     }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    vertex_ = fragment_ = 0;
+    return id_ != 0;
 }
 
 GlProgram::~GlProgram() {
+    if (vertex_) glDeleteShader(vertex_);
+    if (fragment_) glDeleteShader(fragment_);
     if (id_) glDeleteProgram(id_);
 }
 

@@ -7,6 +7,9 @@ namespace engine::gl {
 
 // A linked shader program; attribute locations are bound in the order given.
 // A program that fails to build logs the compiler's words and stays invalid.
+// Whether it built is asked only when first needed: the GL (on the web, the
+// GPU process) compiles while the program does other work, and each status
+// query waits for it.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource, std::initializer_list<const char*> attributes);
@@ -14,12 +17,13 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    bool valid() const { return id_ != 0; }
+    bool valid() const;
     void use() const { glUseProgram(id_); }
     GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
 private:
-    GLuint id_ = 0;
+    mutable GLuint id_ = 0;
+    mutable GLuint vertex_ = 0, fragment_ = 0;  // until the link status is known
 };
 
 }  // namespace engine::gl

@@ -88,21 +88,30 @@ void setFog(const GlProgram& program, const CameraDraw& camera) {
 
 }  // namespace
 
-ScenePass::ScenePass()
-    : meshProgram_(kMeshVertexShader, kMeshFragmentShader, {"aPosition", "aNormal", "aUv", "aColor"}),
-      shadowProgram_(kShadowVertexShader, kShadowFragmentShader, {"aPosition", "aUv", "aAlpha"}) {
-    glGenBuffers(1, &shadowBuffer_);
-    const auto blob = blobShadowTexture(kBlobShadowSize);
-    shadowTexture_ = createTexture(GL_ALPHA, kBlobShadowSize, kBlobShadowSize, blob.data());
-}
+ScenePass::ScenePass() = default;
 
 ScenePass::~ScenePass() {
     for (MeshBuffers& b : meshes_) {
         if (b.vertices) glDeleteBuffers(1, &b.vertices);
         if (b.indices) glDeleteBuffers(1, &b.indices);
     }
-    glDeleteBuffers(1, &shadowBuffer_);
-    glDeleteTextures(1, &shadowTexture_);
+    if (shadowBuffer_) glDeleteBuffers(1, &shadowBuffer_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+// Built when a frame first has something 3-D: a start that shows only
+// canvases compiles none of it.
+bool ScenePass::ready() {
+    if (!meshProgram_) {
+        meshProgram_ = std::make_unique<GlProgram>(kMeshVertexShader, kMeshFragmentShader,
+                                                   std::initializer_list<const char*>{"aPosition", "aNormal", "aUv", "aColor"});
+        shadowProgram_ = std::make_unique<GlProgram>(kShadowVertexShader, kShadowFragmentShader,
+                                                     std::initializer_list<const char*>{"aPosition", "aUv", "aAlpha"});
+        glGenBuffers(1, &shadowBuffer_);
+        const auto blob = blobShadowTexture(kBlobShadowSize);
+        shadowTexture_ = createTexture(GL_ALPHA, kBlobShadowSize, kBlobShadowSize, blob.data());
+    }
+    return meshProgram_->valid() && shadowProgram_->valid();
 }
 
 const ScenePass::MeshBuffers& ScenePass::buffers(MeshKind kind) {
@@ -136,7 +145,7 @@ void ScenePass::draw(const SceneFrame& frame, TextureCache& textures, RenderStat
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        if (!meshProgram_.valid() || !shadowProgram_.valid()) continue;
+        if ((frame.meshes.empty() && frame.shadows.empty()) || !ready()) continue;
         drawMeshes(frame, camera, textures, stats);
         drawShadows(frame, camera, stats);
     }
@@ -144,7 +153,7 @@ void ScenePass::draw(const SceneFrame& frame, TextureCache& textures, RenderStat
 
 void ScenePass::drawMeshes(const SceneFrame& frame, const CameraDraw& camera, TextureCache& textures,
                            RenderStats& stats) {
-    const GlProgram& p = meshProgram_;
+    const GlProgram& p = *meshProgram_;
     p.use();
     setFog(p, camera);
     const SceneLight& light = frame.light;
@@ -188,7 +197,7 @@ void ScenePass::drawMeshes(const SceneFrame& frame, const CameraDraw& camera, Te
 
 void ScenePass::drawShadows(const SceneFrame& frame, const CameraDraw& camera, RenderStats& stats) {
     if (frame.shadows.empty()) return;
-    const GlProgram& p = shadowProgram_;
+    const GlProgram& p = *shadowProgram_;
     p.use();
     setFog(p, camera);
     glUniform1i(p.uniform("uTexture"), 0);

@@ -2,6 +2,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <memory>
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneCollector.h"
@@ -28,11 +29,12 @@ private:
         GLuint vertices = 0, indices = 0;
         GLsizei count = 0;
     };
+    bool ready();
     const MeshBuffers& buffers(MeshKind kind);
     void drawMeshes(const SceneFrame& frame, const CameraDraw& camera, TextureCache& textures, RenderStats& stats);
     void drawShadows(const SceneFrame& frame, const CameraDraw& camera, RenderStats& stats);
 
-    GlProgram meshProgram_, shadowProgram_;
+    std::unique_ptr<GlProgram> meshProgram_, shadowProgram_;
     std::array<MeshBuffers, 7> meshes_{};
     GLuint shadowBuffer_ = 0, shadowTexture_ = 0;
 };

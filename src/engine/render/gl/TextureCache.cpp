@@ -5,10 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/PicturePixels.h"
+#include "engine/render/gl/PagePictures.h"
 
 namespace engine::gl {
 
-GLuint createTexture(GLenum format, int width, int height, const void* pixels) {
+GLuint newTexture() {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -16,6 +17,11 @@ GLuint createTexture(GLenum format, int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+GLuint createTexture(GLenum format, int width, int height, const void* pixels) {
+    const GLuint id = newTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return id;
@@ -58,6 +64,8 @@ GLuint TextureCache::upload(const Sprite& picture) {
                    std::to_string(maxSize_) + " pixels)");
         return white_;
     }
+    if (picture.pixels().empty())
+        if (const GLuint id = pagePictureTexture(picture.name())) return id;
     auto pixels = decodePicture(picture);
     return pixels ? createTexture(GL_RGBA, pixels->width, pixels->height, pixels->rgba.data()) : white_;
 }

@@ -47,8 +47,9 @@ private:
     GLint maxSize_ = 0;
 };
 
-// A new texture: linear filtering, clamped at the edges (no mipmaps, so any
-// size works on WebGL 1).
+// A new texture, bound: linear filtering, clamped at the edges (no mipmaps,
+// so any size works on WebGL 1); without pixels, or with these.
+GLuint newTexture();
 GLuint createTexture(GLenum format, int width, int height, const void* pixels);
 
 }  // namespace engine::gl

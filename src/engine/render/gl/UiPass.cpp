@@ -36,8 +36,6 @@ void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
 
 UiPass::UiPass() : program_(kVertexShader, kFragmentShader, {"aPosition", "aUv", "aColor"}) {
-    projection_ = program_.uniform("uProjection");
-    texture_ = program_.uniform("uTexture");
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
 }
@@ -51,6 +49,10 @@ void UiPass::draw(const std::vector<UiBatch>& batches, int width, int height, Te
                   RenderStats& stats) {
     stats.uiBatches += static_cast<int>(batches.size());
     if (batches.empty() || !program_.valid()) return;
+    if (projection_ < 0) {  // asked at the first draw, once the program is linked
+        projection_ = program_.uniform("uProjection");
+        texture_ = program_.uniform("uTexture");
+    }
     vertices_.clear();
     indices_.clear();
     for (const UiBatch& b : batches) {

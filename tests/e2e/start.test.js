@@ -1,0 +1,62 @@
+// Browser tests of how the game's page starts and takes the host's messages:
+// what the first frame waits for, what comes after it, and a message the
+// program's memory cannot hold. Run by CTest in the web preset (node --test).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, serveBundle, openPage, waitForLine } = require('./browser.js');
+
+let browser, served;
+test.before(async () => {
+  browser = await launch();
+  served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+});
+test.after(async () => {
+  await browser.close();
+  served.close();
+});
+
+async function withGame(use) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    await use(await openPage(context, served.url));
+  } finally {
+    await context.close();
+  }
+}
+
+test('the atlas comes before the first frame, the menu music after it', async () => {
+  await withGame(async (page) => {
+    await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0), null, { timeout: 10000 });
+    const seen = await page.evaluate(() => {
+      const at = (end) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(end));
+      return { first: window.truckFirstFrameAt, atlas: at('/page0.png').responseEnd, music: at('/BGM2.ogg').startTime,
+        pictures: Object.keys(Module.truckPictures) };
+    });
+    assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
+    assert.ok(seen.music >= seen.first, `music asked for at ${seen.music} ms, first frame at ${seen.first} ms`);
+    assert.deepEqual(seen.pictures, ['UI/Sprites/Atlas/page0']);
+    assert.ok(!page.lines.some((l) => /not loaded|cannot be decoded|no asset/.test(l)), page.lines.join('\n'));
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+test('a message the program cannot make room for is dropped with an error, and the next one arrives', async () => {
+  await withGame(async (page) => {
+    // As a browser that refuses to grow the program's memory does: no room
+    // for anything over a megabyte.
+    await page.evaluate(() => {
+      const malloc = window._malloc;
+      window._malloc = (size) => (size > 1 << 20 ? 0 : malloc(size));
+      Module.sendMessage('ClientIdeMessage', 'callFail', 'x'.repeat(2 << 20));
+      Module.sendMessage('ClientIdeMessage', 'callFail', 'after the large one');
+    });
+    await waitForLine(page, 'err：after the large one');
+    const dropped = page.lines.filter((l) => l.includes('dropped'));
+    assert.equal(dropped.length, 1);
+    assert.match(dropped[0], /ClientIdeMessage\.callFail dropped: no memory for its 2097152 characters/);
+    assert.ok(!page.lines.some((l) => l.includes('err：xxx')));
+    assert.deepEqual(page.errors, []);
+  });
+});
