@@ -4,7 +4,6 @@ namespace engine {
 
 void FrameCollector::collect(int width, int height) {
     scene_ = collectScene(static_cast<float>(width) / static_cast<float>(height));
-    batcher_.clear();
     ui_.collect();
 }
 
