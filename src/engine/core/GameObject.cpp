@@ -61,6 +61,7 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
 GameObject& GameObject::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject& ref = *object;
     ref.parent_ = parent;
+    ref.transform().invalidateWorld();
     if (parent && !parent->scene_) {
         // Joining a detached tree: its lifecycle runs when the tree is attached.
         parent->children_.push_back(std::move(object));
@@ -140,6 +141,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     Scene* scene = parent ? parent->scene_ : scene_;
     std::unique_ptr<GameObject> self = detachFromParent();
     parent_ = parent;
+    t.invalidateWorld();
     if (parent) parent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
     setScene(scene);

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -124,6 +127,24 @@ void destroy(Component* component);
 // Marks a root object (or the root of the given one) to survive scene loads.
 void dontDestroyOnLoad(GameObject& object);
 
+// dynamic_cast<T*> for components, remembered per dynamic type: whether a
+// component is a T depends on its type alone, and look-ups run every frame.
+// Interfaces that are not components cross-cast as usual.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        static std::vector<std::pair<const std::type_info*, bool>> known;
+        const std::type_info* type = &typeid(*c);
+        for (const auto& [seen, is] : known)
+            if (seen == type) return is ? static_cast<T*>(c) : nullptr;
+        T* cast = dynamic_cast<T*>(c);
+        known.emplace_back(type, cast != nullptr);
+        return cast;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -135,7 +156,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -143,7 +164,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -171,7 +192,7 @@ std::vector<T*> GameObject::findObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     forEach(includeInactive, [&](GameObject& o) {
         for (auto& c : o.components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || t->enabled())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get()); t && (includeInactive || t->enabled())) out.push_back(t);
     });
     return out;
 }

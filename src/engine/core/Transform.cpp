@@ -1,6 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <iterator>
 
 namespace engine {
 
@@ -9,22 +8,57 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Transform::Pose Transform::worldPose() const {
-    const Transform* chain[64];
-    std::size_t depth = 0;
-    for (const Transform* t = this; t; t = t->parent()) {
-        if (depth == std::size(chain)) break;  // deeper trees compose from there
-        chain[depth++] = t;
+void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    invalidateWorld();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    invalidateWorld();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    invalidateWorld();
+}
+
+void Transform::invalidateWorld() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (const auto& child : gameObject().children()) child->transform().invalidateWorld();
+}
+
+const Transform::Pose& Transform::worldPose() const {
+    // The stale part of the chain up to the first current pose, composed from
+    // the top down; a longer stale chain composes its upper part first.
+    constexpr std::size_t kChunk = 32;
+    const Transform* stale[kChunk];
+    std::size_t count = 0;
+    for (const Transform* t = this; t && !t->worldValid_; t = t->parent()) {
+        if (count == kChunk) {
+            t->worldPose();
+            break;
+        }
+        stale[count++] = t;
     }
-    const Transform* top = chain[depth - 1];
-    Pose pose{top->localPosition_, top->localRotation_, top->localScale_};
-    for (std::size_t i = depth - 1; i-- > 0;) {
-        const Transform* t = chain[i];
-        pose.position = pose.position + pose.rotation.rotate(scaled(pose.scale, t->localPosition_));
-        pose.rotation = pose.rotation * t->localRotation_;
-        pose.scale = scaled(pose.scale, t->localScale_);
+    while (count > 0) stale[--count]->composeWorld();
+    return world_;
+}
+
+void Transform::composeWorld() const {
+    const Transform* p = parent();
+    if (!p) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const Pose& up = p->world_;
+        world_ = {up.position + up.rotation.rotate(scaled(up.scale, localPosition_)), up.rotation * localRotation_,
+                  scaled(up.scale, localScale_)};
     }
-    return pose;
+    worldValid_ = true;
 }
 
 Vec3 Transform::position() const { return worldPose().position; }
@@ -38,18 +72,18 @@ Quat Transform::rotation() const { return worldPose().rotation; }
 
 void Transform::setRotation(Quat world) {
     Transform* p = parent();
-    localRotation_ = p ? p->rotation().inverse() * world : world;
+    setLocalRotation(p ? p->rotation().inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const { return worldPose().scale; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Pose pose = worldPose();
+    const Pose& pose = worldPose();
     return pose.position + pose.rotation.rotate(scaled(pose.scale, local));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const Pose pose = worldPose();
+    const Pose& pose = worldPose();
     const Vec3 s = pose.scale;
     const Vec3 v = pose.rotation.inverse().rotate(world - pose.position);
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};

@@ -8,17 +8,18 @@ template <class T>
 class FieldSet;
 
 // Position, rotation and scale relative to the parent object. World values
-// are composed through the parents on demand.
+// are composed through the parents when first asked for and kept until this
+// transform or one above it changes or moves under another parent.
 class Transform : public Component {
 public:
     Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    virtual void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q);
     Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -31,7 +32,7 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     void translate(Vec3 delta) { setLocalPosition(localPosition_ + delta); }
     // Rotates by euler degrees about the object's own axes.
-    void rotate(Vec3 degrees) { localRotation_ = localRotation_ * Quat::euler(degrees); }
+    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
 
     static void fields(FieldSet<Transform>& f);
 
@@ -47,17 +48,24 @@ protected:
     bool isRect_ = false;
 
 private:
+    friend class GameObject;  // tells of a new parent
     struct Pose {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
     };
-    // World position, rotation and scale composed in one walk from the root.
-    Pose worldPose() const;
+    // World position, rotation and scale, composed where they went stale.
+    const Pose& worldPose() const;
+    void composeWorld() const;
+    // The world poses of this transform and everything below it go stale.
+    // A stale transform's descendants are all stale, so the walk stops at one.
+    void invalidateWorld();
 
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();
+    mutable Pose world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/render/SceneCollector.h"
-#include "engine/render/UiCollector.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/gl/UiPass.h"
@@ -23,13 +21,11 @@ Renderer::~Renderer() = default;
 void Renderer::render() {
     const int width = Screen::width(), height = Screen::height();
     stats_ = {};
+    frame_.collect(width, height);
     glViewport(0, 0, width, height);
-    scene_->draw(collectScene(static_cast<float>(width) / static_cast<float>(height)), *textures_, stats_);
-
-    batcher_.clear();
-    UiCollector(batcher_, glyphs_).collect();
-    textures_->syncGlyphs(glyphs_, stats_);
-    ui_->draw(batcher_.batches(), width, height, *textures_, stats_);
+    scene_->draw(frame_.scene(), *textures_, stats_);
+    textures_->syncGlyphs(frame_.glyphs(), stats_);
+    ui_->draw(frame_.uiBatches(), width, height, *textures_, stats_);
     textures_->prune();
 }
 

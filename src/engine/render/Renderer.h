@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/FrameCollector.h"
 #include "engine/render/RenderStats.h"
-#include "engine/render/UiBatcher.h"
 
 namespace engine {
 
@@ -38,8 +37,7 @@ private:
     std::unique_ptr<gl::TextureCache> textures_;
     std::unique_ptr<gl::ScenePass> scene_;
     std::unique_ptr<gl::UiPass> ui_;
-    GlyphAtlas glyphs_;
-    UiBatcher batcher_;
+    FrameCollector frame_;
     RenderStats stats_;
 };
 

@@ -46,12 +46,22 @@ void appendBlobShadow(std::vector<ShadowVertex>& out, const Mesh& mesh, const Ma
 }
 
 SceneFrame collectScene(float aspect) {
+    // One walk over the active objects for all three kinds (lists of each
+    // by type would walk the scene three times).
+    std::vector<const Camera*> cameras;
+    std::vector<const MeshRenderer*> renderers;
+    const Light* light = nullptr;
+    GameObject::forEach(false, [&](GameObject& o) {
+        for (const auto& component : o.components()) {
+            if (!component->enabled()) continue;
+            if (const auto* c = componentAs<Camera>(component.get())) cameras.push_back(c);
+            else if (const auto* r = componentAs<MeshRenderer>(component.get())) renderers.push_back(r);
+            else if (const auto* l = componentAs<Light>(component.get()); l && !light) light = l;
+        }
+    });
     SceneFrame frame;
-    frame.light = SceneLight::of(Light::main());
+    frame.light = SceneLight::of(light);
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : GameObject::findObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : cameras)
         frame.cameras.push_back({c->projectionMatrix(aspect) * c->viewMatrix(), c->transform().position(),
@@ -59,8 +69,7 @@ SceneFrame collectScene(float aspect) {
                                  c->fogEnd});
     if (frame.cameras.empty()) return frame;
 
-    for (const MeshRenderer* r : GameObject::findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
+    for (const MeshRenderer* r : renderers) {
         const Transform& t = r->transform();
         MeshDraw draw{r->mesh, Mat4::trs(t.position(), t.rotation(), t.lossyScale()), r->color, TextureSource::white()};
         if (r->texture) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/UiBatcher.h"
@@ -24,20 +23,26 @@ UvRect uvOfGlyph(const PixelRect& r) {
 
 }  // namespace
 
-void addTextGlyphs(UiBatcher& out, const Text& text, const GlyphSource& source, GlyphAtlas& glyphs,
-                   const std::optional<Rect>& clip) {
+void appendTextGlyphs(std::vector<UiItem>& out, const Text& text, Color color, const GlyphSource& source,
+                      GlyphAtlas& glyphs) {
     const RectTransform* rt = text.rectTransform();
     const float fontSize = text.style().fontSize;
     if (!rt || fontSize <= 0 || text.text().empty()) return;
     const Affine2 toWorld = Affine2::of(*rt);
     const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize * toWorld.scale())), 1, kMaxGlyphPixels);
     const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
-    const std::uint32_t color = packColor(text.drawColor());
+    const std::uint32_t packed = packColor(color);
 
-    std::map<int, UiMesh> byPage;
-    auto flush = [&](int page, UiMesh& mesh) {
-        out.add(TextureSource::glyphs(page), clip, mesh);
-        mesh.clear();
+    const std::size_t firstItem = out.size();
+    // The page's latest item with room for another glyph.
+    auto meshFor = [&](int page) -> UiMesh& {
+        for (std::size_t i = out.size(); i-- > firstItem;)
+            if (out[i].texture.glyphPage == page) {
+                if (out[i].mesh.vertices.size() < 4 * kGlyphsPerItem) return out[i].mesh;
+                break;
+            }
+        out.push_back({TextureSource::glyphs(page), {}});
+        return out.back().mesh;
     };
     for (const TextLine& line : text.layout().lines) {
         Vec2 pen = line.origin;
@@ -46,21 +51,18 @@ void addTextGlyphs(UiBatcher& out, const Text& text, const GlyphSource& source, 
             if (g && g->rect.width > 0) {
                 const Vec2 topLeft = pen + Vec2{static_cast<float>(g->left), static_cast<float>(g->top)} * unitsPerPixel;
                 const Vec2 size = Vec2{static_cast<float>(g->rect.width), static_cast<float>(g->rect.height)} * unitsPerPixel;
-                UiMesh& mesh = byPage[g->page];
+                UiMesh& mesh = meshFor(g->page);
                 const std::size_t first = mesh.vertices.size();
-                appendQuad(mesh, {topLeft.x, topLeft.y - size.y, size.x, size.y}, uvOfGlyph(g->rect), color);
+                appendQuad(mesh, {topLeft.x, topLeft.y - size.y, size.x, size.y}, uvOfGlyph(g->rect), packed);
                 transformVertices(mesh, first, toWorld);
                 // Whole pixels: the bitmap's texels then fall on screen pixels.
                 const Vec2 corner = toWorld.apply(topLeft);
                 const Vec2 shift = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
                 for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].position = mesh.vertices[i].position + shift;
-                if (mesh.vertices.size() >= 4 * kGlyphsPerItem) flush(g->page, mesh);
             }
             pen.x += source.advance(c) * fontSize;
         }
     }
-    for (auto& [page, mesh] : byPage)
-        if (!mesh.vertices.empty()) flush(page, mesh);
 }
 
 }  // namespace engine

@@ -1,21 +1,23 @@
 #pragma once
-#include <optional>
+#include <vector>
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 class GlyphAtlas;
 class GlyphSource;
 class Text;
-class UiBatcher;
+struct UiItem;
 
 // Glyphs are rasterised at the size they cover on the screen, up to this.
 inline constexpr int kMaxGlyphPixels = 256;
 
-// One quad per inked glyph of the text's layout, placed on whole pixels so
-// the cached bitmaps draw sharp; one batch item per glyph page used.
-void addTextGlyphs(UiBatcher& out, const Text& text, const GlyphSource& source, GlyphAtlas& glyphs,
-                   const std::optional<Rect>& clip);
+// One quad per inked glyph of the text's layout in UI world space, placed
+// on whole pixels so the cached bitmaps draw sharp; appended as one item per
+// glyph page used. color is what the text draws in (its own under the
+// groups above it).
+void appendTextGlyphs(std::vector<UiItem>& out, const Text& text, Color color, const GlyphSource& source,
+                      GlyphAtlas& glyphs);
 
 }  // namespace engine

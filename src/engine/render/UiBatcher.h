@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// One piece of a widget's geometry, drawn with one texture.
+struct UiItem {
+    TextureSource texture;
+    UiMesh mesh;
+};
+
 // Geometry that draws in one call: one texture, one clipping rectangle.
 struct UiBatch {
     TextureSource texture;

@@ -1,10 +1,12 @@
 #include "engine/render/UiCollector.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextGeometry.h"
-#include "engine/render/UiBatcher.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/GlyphSource.h"
 #include "engine/ui/Image.h"
@@ -28,47 +30,122 @@ void UiCollector::collect() {
             const Vec2 centre = (r.min + r.max) / 2;
             whiteUv_ = {centre, centre};
         }
-    for (Canvas* canvas : rootCanvasesInDrawOrder(false))
-        if (canvas->isActiveAndEnabled()) walk(canvas->gameObject(), std::nullopt);
+    drawnCount_ = 0;
+    for (Canvas* canvas : rootCanvasesInDrawOrder(false)) {
+        const GameObject& top = canvas->gameObject();
+        if (canvas->isActiveAndEnabled()) walk(top, top.parent() ? groupAlpha(*top.parent()) : 1.0f, std::nullopt);
+    }
+    if (drawnCount_ != drawn_.size()) {
+        drawn_.resize(drawnCount_);
+        changed_ = true;
+    }
+    if (!changed_) return;
+    out_.clear();
+    for (const Drawn& d : drawn_)
+        for (const UiItem& item : d.items) out_.add(item.texture, d.key.clip, item.mesh);
+    changed_ = false;
 }
 
-void UiCollector::walk(const GameObject& object, std::optional<Rect> clip) {
+UiCollector::Kind UiCollector::kindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
+    const Kind kind = dynamic_cast<const Image*>(&component)         ? Kind::Image
+                      : dynamic_cast<const Text*>(&component)        ? Kind::Text
+                      : dynamic_cast<const CanvasGroup*>(&component) ? Kind::Group
+                      : dynamic_cast<const ScrollRect*>(&component)  ? Kind::Scroll
+                                                                     : Kind::Other;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
+void UiCollector::walk(const GameObject& object, float groupAlpha, const std::optional<Rect>& clip) {
     if (!object.activeInHierarchy()) return;
+    // Groups and scroll views first: a group fades the graphics on its own
+    // object too; a scroll view clips only what is below it.
+    std::optional<Rect> childClip = clip;
+    bool draws = false, childrenShow = true;
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) addImage(*image, clip);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()); text && text->drawColor().a > 0)
-            addTextGlyphs(out_, *text, *font_, glyphs_, clip);
+        if (!component->enabled()) continue;
+        switch (kindOf(*component)) {
+            case Kind::Group:
+                groupAlpha *= std::clamp(static_cast<const CanvasGroup&>(*component).alpha, 0.0f, 1.0f);
+                break;
+            case Kind::Scroll: {
+                const auto& scroll = static_cast<const ScrollRect&>(*component);
+                const RectTransform* view = scroll.viewRect();
+                if (!scroll.clip || !view || !childrenShow) break;
+                const Rect viewport = view->worldRect();
+                childClip = childClip ? intersection(*childClip, viewport) : std::optional<Rect>(viewport);
+                childrenShow = childClip.has_value();  // else nothing below can show
+                break;
+            }
+            case Kind::Image:
+            case Kind::Text:
+                draws = true;
+                break;
+            case Kind::Other:
+                break;
+        }
     }
-    for (const ScrollRect* scroll : object.getComponents<ScrollRect>()) {
-        const RectTransform* view = scroll->viewRect();
-        if (!scroll->isActiveAndEnabled() || !scroll->clip || !view) continue;
-        clip = clip ? intersection(*clip, view->worldRect()) : std::optional<Rect>(view->worldRect());
-        if (!clip) return;  // nothing below can show
-    }
-    for (const auto& child : object.children()) walk(*child, clip);
+    if (draws)
+        for (const auto& component : object.components()) {
+            if (!component->enabled()) continue;
+            const Kind kind = kindOf(*component);
+            if (kind == Kind::Image) addImage(static_cast<const Image&>(*component), groupAlpha, clip);
+            else if (kind == Kind::Text) addText(static_cast<const Text&>(*component), groupAlpha, clip);
+        }
+    if (childrenShow)
+        for (const auto& child : object.children()) walk(*child, groupAlpha, childClip);
 }
 
-void UiCollector::addImage(const Image& image, const std::optional<Rect>& clip) {
+UiCollector::Drawn* UiCollector::rebuildSlot(const Graphic& graphic, const Key& key, const Text* text) {
+    if (drawnCount_ == drawn_.size()) drawn_.emplace_back();
+    Drawn& d = drawn_[drawnCount_++];
+    if (d.graphic == &graphic && d.key == key && (!text || (d.text == text->text() && d.style == text->style())))
+        return nullptr;
+    d.graphic = &graphic;
+    d.key = key;
+    if (text) {
+        d.text = text->text();
+        d.style = text->style();
+    }
+    d.items.clear();
+    changed_ = true;
+    return &d;
+}
+
+void UiCollector::addImage(const Image& image, float groupAlpha, const std::optional<Rect>& clip) {
     const RectTransform* rt = image.rectTransform();
-    const Color color = image.drawColor();
+    const Color color = image.drawColorUnder(groupAlpha);
     if (!rt || color.a <= 0) return;
-    const Rect area = rt->rect();
-    const std::uint32_t packed = packColor(color);
     const Sprite* sprite = image.sprite.get();
-    const UvRect uv = sprite ? uvRectOf(*sprite) : whiteUv_;
-    scratch_.clear();
-    const Border border = image.sliceBorder();
-    if (image.type == ImageType::Sliced && sprite && !(border == Border{}))
-        appendSliced(scratch_, area, uv, sprite->size(), border, Image::kReferencePixelsPerUnit / sprite->pixelsPerUnit(),
-                     packed);
-    else if (image.type == ImageType::Filled)
-        appendFilled(scratch_, area, uv, {image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()},
-                     packed);
+    Key key{Affine2::of(*rt), rt->rect(), color, clip, sprite ? sprite : white_.picture.get(),
+            sprite ? uvRectOf(*sprite) : whiteUv_};
+    key.type = image.type;
+    key.border = image.sliceBorder();
+    key.fill = {image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()};
+    Drawn* d = rebuildSlot(image, key, nullptr);
+    if (!d) return;
+    UiItem& item = d->items.emplace_back(UiItem{sprite ? TextureSource::of(image.sprite) : white_, {}});
+    const std::uint32_t packed = packColor(color);
+    if (key.type == ImageType::Sliced && sprite && !(key.border == Border{}))
+        appendSliced(item.mesh, key.area, key.uv, sprite->size(), key.border,
+                     Image::kReferencePixelsPerUnit / sprite->pixelsPerUnit(), packed);
+    else if (key.type == ImageType::Filled)
+        appendFilled(item.mesh, key.area, key.uv, key.fill, packed);
     else
-        appendQuad(scratch_, area, uv, packed);
-    transformVertices(scratch_, 0, Affine2::of(*rt));
-    out_.add(sprite ? TextureSource::of(image.sprite) : white_, clip, scratch_);
+        appendQuad(item.mesh, key.area, key.uv, packed);
+    transformVertices(item.mesh, 0, key.toWorld);
+}
+
+void UiCollector::addText(const Text& text, float groupAlpha, const std::optional<Rect>& clip) {
+    const RectTransform* rt = text.rectTransform();
+    const Color color = text.drawColorUnder(groupAlpha);
+    if (!rt || color.a <= 0) return;
+    Key key{Affine2::of(*rt), rt->rect(), color, clip, font_};
+    key.glyphGeneration = glyphs_.generation();
+    if (Drawn* d = rebuildSlot(text, key, &text)) appendTextGlyphs(d->items, text, color, *font_, glyphs_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Transform.h"
 #include "engine/render/FanIndices.h"
@@ -18,7 +19,7 @@ Vec2 uvAt(Rect area, UvRect uv, Vec2 p) {
 }
 
 // A convex polygon as a fan from its first point.
-void appendFan(UiMesh& mesh, Rect area, UvRect uv, const std::vector<Vec2>& points, std::uint32_t color) {
+void appendFan(UiMesh& mesh, Rect area, UvRect uv, std::span<const Vec2> points, std::uint32_t color) {
     if (points.size() < 3) return;
     appendFanIndices(mesh.indices, mesh.vertices.size(), points.size());
     for (Vec2 p : points) mesh.vertices.push_back({p, uvAt(area, uv, p), color});
@@ -26,7 +27,8 @@ void appendFan(UiMesh& mesh, Rect area, UvRect uv, const std::vector<Vec2>& poin
 
 void appendRect(UiMesh& mesh, Rect r, Rect area, UvRect uv, std::uint32_t color) {
     if (r.width <= 0 || r.height <= 0) return;
-    appendFan(mesh, area, uv, {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}}, color);
+    const std::array<Vec2, 4> corners{r.min(), Vec2{r.x, r.y + r.height}, r.max(), Vec2{r.x + r.width, r.y}};
+    appendFan(mesh, area, uv, corners, color);
 }
 
 // Radial sweep in the unit square [-1, 1]²: its outline from the centre.

@@ -31,6 +31,7 @@ struct UiMesh {
 // Texture coordinates at an area's lower-left and upper-right corners.
 struct UvRect {
     Vec2 min, max;
+    bool operator==(const UvRect&) const = default;
 };
 
 // Where a sprite's picture lies in its texture (atlas page or own pixels).
@@ -42,6 +43,7 @@ struct FillSpec {
     int origin = 0;
     bool clockwise = true;
     float amount = 1;
+    bool operator==(const FillSpec&) const = default;
 };
 
 // The geometry of one image in its rectangle's local space (pixels of the
@@ -65,6 +67,7 @@ struct Affine2 {
     Vec2 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
     // World units per local unit along x.
     float scale() const { return ex.length(); }
+    bool operator==(const Affine2&) const = default;
 };
 
 void transformVertices(UiMesh& mesh, std::size_t firstVertex, const Affine2& toWorld);

@@ -4,15 +4,33 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+// The top-most canvas on each path down is a root one; nothing below it is.
+void findRootCanvases(const std::vector<std::unique_ptr<GameObject>>& objects, bool includeInactive,
+                      std::vector<Canvas*>& out) {
+    for (const auto& o : objects) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (Canvas* c = o->getComponent<Canvas>()) {
+            if (includeInactive || c->enabled()) out.push_back(c);
+        } else {
+            findRootCanvases(o->children(), includeInactive, out);
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<Canvas*> rootCanvasesInDrawOrder(bool includeInactive) {
     std::vector<Canvas*> out;
-    GameObject::forEach(includeInactive, [&](GameObject& o) {
-        Canvas* c = o.getComponent<Canvas>();
-        if (c && c->isRootCanvas() && (includeInactive || c->enabled())) out.push_back(c);
-    });
+    SceneSystem& scenes = Engine::current().scenes();
+    findRootCanvases(scenes.active().roots(), includeInactive, out);
+    findRootCanvases(scenes.persistent().roots(), includeInactive, out);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return out;

@@ -18,6 +18,9 @@ public:
     float effectiveAlpha() const;
     // The colour to draw: channels clamped to 0..1, alpha effective.
     Color drawColor() const;
+    // The same under groups whose alphas multiply to groupAlpha (a renderer
+    // walking down the tree knows it already).
+    Color drawColorUnder(float groupAlpha) const;
 
     static void fields(FieldSet<Graphic>& f);
 };

@@ -82,12 +82,13 @@ void RectTransform::loadOffsetMax(Vec2 v) {
 
 Rect RectTransform::parentRect() const {
     const Transform* p = parent();
-    const auto* r = dynamic_cast<const RectTransform*>(p);
-    return r ? r->rect() : Rect{};
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 size = mul(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    // Anchors at one point span nothing of the parent, whatever its size.
+    const Vec2 span = anchorMax_ - anchorMin_;
+    const Vec2 size = span == Vec2{} ? sizeDelta_ : mul(parentRect().size(), span) + sizeDelta_;
     return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

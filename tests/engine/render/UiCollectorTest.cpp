@@ -1,6 +1,10 @@
 // From canvases to batches: order, what draws, pictures, clipping, text.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "../ui/UiFixture.h"
 #include "BoxGlyphSource.h"
 #include "RenderTestPictures.h"
@@ -23,10 +27,11 @@ protected:
         Fonts::setSource(glyphSource_);
         testing_support::addTestAtlas(engine());
     }
+    // One collector for the whole test, as the renderer keeps it: what it
+    // kept from the frame before must never show.
     const std::vector<UiBatch>& collect() {
         frames(1);
-        batcher_.clear();
-        UiCollector(batcher_, glyphs_).collect();
+        collector_.collect();
         return batcher_.batches();
     }
     Image& picture(GameObject& parent, Vec2 pos, const char* sprite = "Test/green") {
@@ -52,6 +57,7 @@ protected:
     std::shared_ptr<testing_support::BoxGlyphSource> glyphSource_;
     GlyphAtlas glyphs_;
     UiBatcher batcher_;
+    UiCollector collector_{batcher_, glyphs_};
 };
 
 }  // namespace
@@ -159,4 +165,110 @@ TEST_F(UiCollectorTest, GlyphsSitOnWholePixelsAtTheirScreenSize) {
     EXPECT_EQ(glyphSource_->rasterized, 3);
     collect();
     EXPECT_EQ(glyphSource_->rasterized, 3);  // cached
+}
+
+namespace {
+
+void expectSameBatches(const std::vector<UiBatch>& actual, const std::vector<UiBatch>& wanted) {
+    ASSERT_EQ(actual.size(), wanted.size());
+    for (std::size_t b = 0; b < actual.size(); ++b) {
+        EXPECT_EQ(actual[b].texture, wanted[b].texture);
+        EXPECT_EQ(actual[b].clip, wanted[b].clip);
+        EXPECT_EQ(actual[b].mesh.indices, wanted[b].mesh.indices);
+        ASSERT_EQ(actual[b].mesh.vertices.size(), wanted[b].mesh.vertices.size());
+        for (std::size_t i = 0; i < actual[b].mesh.vertices.size(); ++i) {
+            const UiVertex& a = actual[b].mesh.vertices[i];
+            const UiVertex& w = wanted[b].mesh.vertices[i];
+            EXPECT_EQ(a.position, w.position) << "batch " << b << ", vertex " << i;
+            EXPECT_EQ(a.uv, w.uv) << "batch " << b << ", vertex " << i;
+            EXPECT_EQ(a.color, w.color) << "batch " << b << ", vertex " << i;
+        }
+    }
+}
+
+bool sameBatches(const std::vector<UiBatch>& a, const std::vector<UiBatch>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const UiMesh &x = a[i].mesh, &y = b[i].mesh;
+        if (!(a[i].texture == b[i].texture) || x.indices != y.indices || x.vertices.size() != y.vertices.size()) return false;
+        for (std::size_t v = 0; v < x.vertices.size(); ++v)
+            if (!(x.vertices[v].position == y.vertices[v].position) || !(x.vertices[v].uv == y.vertices[v].uv) ||
+                x.vertices[v].color != y.vertices[v].color)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Every kind of change a widget's geometry depends on, made between two
+// frames of the same collector: the second frame must draw what a collector
+// that kept nothing draws, and differ from the first.
+TEST_F(UiCollectorTest, WhatChangedBetweenFramesIsDrawnInTheNextFrame) {
+    struct Scene {
+        GameObject *canvas, *panel, *other, *box;
+        Image* image;
+        Text* text;
+        CanvasGroup* group;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Scene&)>>> changes = {
+        {"parent moved", [](Scene& s) { rectTransformOf(*s.panel)->setAnchoredPosition({50, 20}); }},
+        {"parent scaled", [](Scene& s) { s.panel->transform().setLocalScale({1.5f, 1.5f, 1}); }},
+        {"parent turned", [](Scene& s) { s.panel->transform().setLocalEulerAngles({0, 0, 30}); }},
+        {"canvas resized", [](Scene&) { Screen::setSize(960, 540); }},
+        {"group alpha", [](Scene& s) { s.group->alpha = 0.25f; }},
+        {"group disabled", [](Scene& s) { s.group->setEnabled(false); }},
+        {"reparented", [](Scene& s) { s.box->setParent(s.other, false); }},
+        {"deactivated", [](Scene& s) { s.box->setActive(false); }},
+        {"parent deactivated", [](Scene& s) { s.panel->setActive(false); }},
+        {"image disabled", [](Scene& s) { s.image->setEnabled(false); }},
+        {"colour", [](Scene& s) { s.image->color = {1, 0, 0, 1}; }},
+        {"picture", [](Scene& s) { s.image->sprite = Resources::load<Sprite>("Test/framed"); }},
+        {"fill", [](Scene& s) {
+             s.image->type = ImageType::Filled;
+             s.image->setFillAmount(0.5f);
+         }},
+        {"size", [](Scene& s) { rectTransformOf(*s.box)->setSizeDelta({80, 20}); }},
+        {"text", [](Scene& s) { s.text->setText("Stop"); }},
+        {"font size", [](Scene& s) { s.text->setFontSize(30); }},
+        {"text colour", [](Scene& s) { s.text->color = {0, 1, 0, 1}; }},
+        {"widget added", [&](Scene& s) { picture(*s.panel, {-200, 0}); }},
+        {"widget destroyed", [](Scene& s) { destroy(s.box); }},
+        {"sibling order", [](Scene& s) { s.box->setAsLastSibling(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        startEngine();
+        Screen::setSize(1920, 1080);
+        Fonts::setSource(glyphSource_);
+        testing_support::addTestAtlas(engine());
+        Scene s{};
+        s.canvas = &makeCanvas().gameObject();
+        s.panel = &createUiObject("Panel", s.canvas);
+        s.group = &s.panel->addComponent<CanvasGroup>();
+        s.group->alpha = 0.5f;
+        s.other = &makeBox("Other", *s.canvas, {300, 200}, {10, 10});
+        s.image = &picture(*s.panel, {0, 0});
+        s.box = &s.image->gameObject();
+        picture(*s.panel, {100, 0}, "Test/framed");  // a sibling drawn after the box
+        s.text = &label(*s.box, "Go");
+
+        collect();
+        const std::vector<UiBatch> before = collect();
+        change(s);
+        const std::vector<UiBatch>& after = collect();
+        UiBatcher fresh;
+        UiCollector(fresh, glyphs_).collect();
+        expectSameBatches(after, fresh.batches());
+        EXPECT_FALSE(sameBatches(after, before)) << "the change shows";
+    }
+}
+
+TEST_F(UiCollectorTest, AnIdleFrameKeepsItsBatchesAndRasterisesNothing) {
+    Canvas& canvas = makeCanvas();
+    for (int i = 0; i < 5; ++i) label(picture(canvas.gameObject(), {-400.0f + 100 * i, 0}).gameObject(), "Go");
+    const std::vector<UiBatch> first = collect();
+    const int rasterized = glyphSource_->rasterized;
+    expectSameBatches(collect(), first);
+    EXPECT_EQ(glyphSource_->rasterized, rasterized);
 }

@@ -6,7 +6,7 @@
 
 #include "../../ui/UiFixture.h"
 #include "../RenderTestPictures.h"
-#include "OffscreenGl.h"
+#include "engine/platform/offscreen/OffscreenGl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,7 +26,7 @@ struct Rgb {
 
 class RendererPixelsTest : public testing_support::UiTest {
 protected:
-    static void SetUpTestSuite() { gl_ = std::make_unique<testing_support::OffscreenGl>(kWidth, kHeight); }
+    static void SetUpTestSuite() { gl_ = std::make_unique<OffscreenGl>(kWidth, kHeight); }
     static void TearDownTestSuite() { gl_.reset(); }
 
     void SetUp() override {
@@ -92,7 +92,7 @@ protected:
 
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::uint8_t> shot_;
-    static inline std::unique_ptr<testing_support::OffscreenGl> gl_;
+    static inline std::unique_ptr<OffscreenGl> gl_;
 };
 
 TEST_F(RendererPixelsTest, ImagesDrawAtTheirRectanglesInSiblingOrderWithOpacity) {

@@ -4,10 +4,11 @@
 
 #include <string>
 
-namespace testing_support {
+namespace engine {
 
 // An OpenGL ES 2 context drawing into an off-screen surface, from Mesa's
-// software renderer: no window system, no display server.
+// software renderer: no window system, no display server (tests and
+// benchmarks).
 class OffscreenGl {
 public:
     OffscreenGl(int width, int height);
@@ -25,4 +26,4 @@ private:
     std::string error_;
 };
 
-}  // namespace testing_support
+}  // namespace engine

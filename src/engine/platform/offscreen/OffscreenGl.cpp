@@ -1,6 +1,6 @@
-#include "OffscreenGl.h"
+#include "engine/platform/offscreen/OffscreenGl.h"
 
-namespace testing_support {
+namespace engine {
 
 OffscreenGl::OffscreenGl(int width, int height) {
     auto getPlatformDisplay =
@@ -43,4 +43,4 @@ OffscreenGl::~OffscreenGl() {
     // still holds allocations, which the leak checker then reports.
 }
 
-}  // namespace testing_support
+}  // namespace engine
