@@ -63,6 +63,49 @@ void logoPlate(Canvas& c) {
     c.fill([](P p) { return stroke(roundedBox(p, {160, 59}, {143, 42}, 34), 2); }, solid(hex(0xffffff, 0.45f)));
 }
 
+// A title ribbon: a glossy band over two notched tails, sliced so only the
+// band's middle stretches.
+void ribbon(Canvas& c) {
+    const Tone tail{hex(0x4fb2f5), hex(0x1f74c9), hex(0x134c8c)};
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side < 0 ? 0 : 320;
+        const auto at = [=](float dx, float y) { return P{x - side * dx, y}; };
+        const Shape shape = [=](P p) { return polygon(p, {at(6, 44), at(70, 44), at(70, 108), at(6, 108), at(26, 76)}) - 2; };
+        c.shadow(shape, {0, 4}, 8, 0.3f);
+        outlined(c, shape, vertical(tail.light, tail.base, 44, 108), mix(tail.dark, hex(0x000000), 0.35f), 3);
+        c.fill([=](P p) { return polygon(p, {at(50, 90), at(70, 90), at(70, 108)}); }, solid(tail.dark));
+    }
+    paintGlossy(c, {46, 14, 274, 92, 12}, kBlue);
+}
+
+// The counter pill of the shared top bar: a dark glassy pill with a light
+// edge, sliced so only its middle stretches.
+void topbarPill(Canvas& c) {
+    const Shape pill = [](P p) { return roundedBox(p, {64, 32}, {60, 26}, 26); };
+    c.fill(pill, vertical(hex(0x0f1d36, 0.62f), hex(0x1d3557, 0.7f), 6, 58));
+    c.fill([&](P p) { return stroke(pill(p) + 1, 2.5f); }, solid(hex(0xffffff, 0.7f)));
+    c.fill([](P p) { return roundedBox(p, {64, 16}, {44, 4}, 4); }, solid(hex(0xffffff, 0.18f)));
+}
+
+void toggle(Canvas& c, const Tone& tone, float knobX) {
+    const Shape track = [](P p) { return roundedBox(p, {64, 36}, {56, 28}, 28); };
+    c.shadow(track, {0, 3}, 8, 0.3f);
+    outlined(c, track, vertical(tone.dark, tone.light, 10, 64), mix(tone.dark, hex(0x000000), 0.35f), 3);
+    const Shape knob = [=](P p) { return circle(p, {knobX, 35}, 23); };
+    c.shadow(knob, {0, 3}, 6, 0.35f);
+    outlined(c, knob, vertical(hex(0xffffff), hex(0xdde4ec), 12, 58), hex(0x5b6573), 2);
+    c.fill([=](P p) { return ellipse(p, {knobX, 25}, {12, 6}); }, solid(hex(0xffffff, 0.8f)));
+}
+
+// A soft dark veil over the screen behind a dialog, darker at the edges.
+void dim(Canvas& c) { c.fill([](P) { return -1.0f; }, radial(hex(0x0a0f1e, 0.5f), hex(0x0a0f1e, 0.72f), {32, 32}, 45)); }
+
+// Tabs: a glossy plate with rounded top corners and a flat foot.
+SpriteArt tab(const char* name, const Tone& tone) {
+    return {name, 160, 96, {48, 0, 48, 44}, {0.5f, 0.5f},
+            [tone](Canvas& c) { paintGlossy(c, {6, 8, 154, 130, 26}, tone); }};
+}
+
 void menuBackground(Canvas& c) {
     c.fill([](P) { return -1.0f; }, [](P p) {
         const float t = p.y / 256;
@@ -80,6 +123,14 @@ void addPanelArt(std::vector<SpriteArt>& out) {
     out.push_back(button("btn_blue", kBlue));
     out.push_back(button("btn_red", kRed));
     out.push_back(button("btn_grey", kGrey));
+    out.push_back(button("btn_purple", kPurple));
+    out.push_back({"ribbon", 320, 120, {96, 0, 96, 0}, {0.5f, 0.5f}, ribbon});
+    out.push_back({"topbar_pill", 128, 64, {32, 30, 32, 30}, {0.5f, 0.5f}, topbarPill});
+    out.push_back({"toggle_on", 128, 72, {}, {0.5f, 0.5f}, [](Canvas& c) { toggle(c, kGreen, 91); }});
+    out.push_back({"toggle_off", 128, 72, {}, {0.5f, 0.5f}, [](Canvas& c) { toggle(c, kGrey, 37); }});
+    out.push_back({"dim", 64, 64, {}, {0.5f, 0.5f}, dim});
+    out.push_back(tab("tab_on", kOrange));
+    out.push_back(tab("tab_off", kGrey));
     out.push_back({"btn_close", 88, 88, {}, {0.5f, 0.5f}, closeButton});
     out.push_back({"btn_level", 128, 128, {44, 44, 44, 44}, {0.5f, 0.5f}, levelButton});
     out.push_back({"bar_track", 64, 32, {16, 15, 16, 15}, {0.5f, 0.5f}, barTrack});

@@ -48,6 +48,15 @@ float polygon(P p, const std::vector<P>& v) {
     return sign * std::sqrt(d);
 }
 
+float arc(P p, P centre, float radius, float startDegrees, float sweepDegrees, float width) {
+    const P q = p - centre;
+    const float angle = std::atan2(q.y, q.x) * 180 / 3.14159265f;
+    const float along = std::fmod(angle - startDegrees + 720, 360.0f);
+    if (along <= sweepDegrees) return std::fabs(length(q) - radius) - width / 2;
+    const P from = rotate({radius, 0}, startDegrees), to = rotate({radius, 0}, startDegrees + sweepDegrees);
+    return std::min(length(q - from), length(q - to)) - width / 2;
+}
+
 std::vector<P> starPoints(P centre, float outer, float inner, float rotationDegrees) {
     std::vector<P> out;
     for (int i = 0; i < 10; ++i) {

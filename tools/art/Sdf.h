@@ -19,6 +19,9 @@ float roundedBox(P p, P centre, P halfSize, float radius);
 float ellipse(P p, P centre, P radii);  // an approximation, exact on the axes
 float capsule(P p, P a, P b, float radius);
 float polygon(P p, const std::vector<P>& points);
+// A circular arc of the given stroke width, from startDegrees turning
+// clockwise on screen (y runs down) through sweepDegrees, round-ended.
+float arc(P p, P centre, float radius, float startDegrees, float sweepDegrees, float width);
 // Five-pointed star, tips rounded by inflating a sharper star.
 std::vector<P> starPoints(P centre, float outer, float inner, float rotationDegrees);
 

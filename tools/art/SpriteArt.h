@@ -21,6 +21,9 @@ struct SpriteArt {
 
 void addPanelArt(std::vector<SpriteArt>& out);  // panels, buttons, bars, plates, backgrounds
 void addIconArt(std::vector<SpriteArt>& out);   // icons and game pieces
+void addMenuIconArt(std::vector<SpriteArt>& out);  // the marks on the menus' buttons
+void addBadgeArt(std::vector<SpriteArt>& out);     // age-rating badges
+void addVehicleArt(std::vector<SpriteArt>& out);   // the car shop's trucks
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

@@ -3,6 +3,7 @@
 // Optionally also a contact sheet of all of them on a checkerboard.
 //   make-art OUTPUT_DIR [--sheet SHEET.png]
 #include <algorithm>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     std::vector<art::SpriteArt> catalogue;
     art::addPanelArt(catalogue);
     art::addIconArt(catalogue);
+    art::addMenuIconArt(catalogue);
+    art::addBadgeArt(catalogue);
+    art::addVehicleArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))
@@ -68,7 +72,12 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, Canvas>> painted;
     for (const art::SpriteArt& s : catalogue) {
         Canvas c(s.width, s.height);
-        s.paint(c);
+        try {
+            s.paint(c);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "make-art: %s: %s\n", s.name.c_str(), e.what());
+            return 1;
+        }
         if (!writePng(out / (s.name + ".png"), c)) {
             std::fprintf(stderr, "make-art: cannot write %s\n", (out / (s.name + ".png")).c_str());
             return 1;
