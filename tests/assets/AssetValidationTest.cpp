@@ -34,6 +34,11 @@ TEST_F(AssetValidationTest, EveryJsonAssetParses) {
 }
 
 TEST_F(AssetValidationTest, EveryPanelAndPrefabInstantiatesWithoutErrors) {
+    // Panels ask the host for the channel as they are made, through the receiver.
+    AssetStore::current().addMemoryAsset("Test/Receiver", "json",
+                                         R"({"name": "ClientIdeMessage", "components": [{"type": "ClientIdeMessage"}]})");
+    ASSERT_NE(instantiate("Test/Receiver"), nullptr);
+
     // Counted from the compiled-in files, not from the store's listing, so a
     // listing that misses trees (or all of them) fails here.
     std::size_t shipped = 0;
@@ -59,9 +64,13 @@ TEST_F(AssetValidationTest, EverySceneOfTheBuildListLoadsWithoutErrors) {
     for (const std::string& name : std::vector<std::string>(scenes.buildList())) {
         log.clear();
         ASSERT_TRUE(AssetStore::current().exists("scenes/" + name)) << name;
+        std::vector<std::string> loaded;
+        engine::Object listener;
+        scenes.sceneLoaded.subscribe(listener, [&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
         ASSERT_TRUE(SceneManager::loadScene(name));
-        frames(2);
-        EXPECT_EQ(SceneManager::activeScene().name(), name);
+        frames(2);  // a scene may move on at once (the privacy scene does)
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.front(), name);
         for (auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << name << ": " << line.text;
     }
 }

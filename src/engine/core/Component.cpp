@@ -47,9 +47,9 @@ std::string ownName(std::string_view mangled) {
 
 }  // namespace
 
-std::string Component::typeName() const {
-    if (auto it = typeNames().find(std::type_index(typeid(*this))); it != typeNames().end()) return it->second;
-    return ownName(typeid(*this).name());
+std::string Component::typeNameOf(const std::type_info& type) {
+    if (auto it = typeNames().find(std::type_index(type)); it != typeNames().end()) return it->second;
+    return ownName(type.name());
 }
 
 void Component::setEnabled(bool enabled) { Lifecycle::setEnabled(*this, enabled); }

@@ -35,7 +35,8 @@ public:
     const std::string& name() const;
     // Type name for logs: the name given with nameType (the one assets use),
     // or the C++ class name.
-    std::string typeName() const;
+    std::string typeName() const { return typeNameOf(typeid(*this)); }
+    static std::string typeNameOf(const std::type_info& type);
     // Gives a component type its name; the component registry does, for
     // every type it registers.
     static void nameType(std::type_index type, std::string name);
