@@ -34,6 +34,10 @@ TEST_F(AssetValidationTest, EveryJsonAssetParses) {
 }
 
 TEST_F(AssetValidationTest, EveryPanelAndPrefabInstantiatesWithoutErrors) {
+    // Panels ask the host for the channel as they are made, through the receiver.
+    engine().assets().addMemoryAsset("Test/Receiver", "json",
+                                     R"({"name": "ClientIdeMessage", "components": [{"type": "ClientIdeMessage"}]})");
+    ASSERT_NE(instantiate("Test/Receiver"), nullptr);
     for (const std::string& path : engine().assets().list("json")) {
         if (!isObjectTree(path)) continue;
         log.clear();

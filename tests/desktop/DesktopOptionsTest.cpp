@@ -10,7 +10,8 @@ using desktop::parseOptions;
 TEST(DesktopOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = parseOptions({"--data", "/tmp/d", "--channel", "oppo", "--ads", "auto-fail", "--privacy", "p.txt",
-                           "--lang", "zh", "--size", "800x600", "--hidden", "--frames", "3", "--screenshot", "s.png"},
+                           "--lang", "zh", "--size", "800x600", "--hidden", "--frames", "3", "--screenshot", "s.png",
+                           "--panel", "MainPanel,,SettingPanel"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataFolder, "/tmp/d");
@@ -23,6 +24,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->hidden);
     EXPECT_EQ(o->frames, 3);
     EXPECT_EQ(o->screenshot, "s.png");
+    EXPECT_EQ(o->panels, (std::vector<std::string>{"MainPanel", "SettingPanel"}));
 }
 
 TEST(DesktopOptionsTest, DefaultsPlayTheTestChannelWithManualAds) {
@@ -45,6 +47,7 @@ TEST(DesktopOptionsTest, RefusesWhatMakesNoSense) {
         {{"--frames", "3"}, "go together"},
         {{"--screenshot", "s.png"}, "go together"},
         {{"--channel"}, "--channel needs a value"},
+        {{"--panel", ","}, "--panel takes"},
         {{"--fullscreen", "1"}, "unknown option --fullscreen"},
         {{"stray"}, "unexpected argument stray"},
     };

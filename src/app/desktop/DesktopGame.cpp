@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/Screenshot.h"
 #include "game/localization/LanguageManager.h"
+#include "game/ui/PanelPreview.h"
 
 namespace desktop {
 namespace {
@@ -34,7 +35,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<engine::
                           options.privacyFile.empty() ? kBundledPrivacyText : options.privacyFile,
                           [&window] { window.requestClose(); }},
         overlay);
-    runner_->engine().scenes().loadScene(0);
+    if (options.panels.empty()) {
+        runner_->engine().scenes().loadScene(0);
+    } else {
+        game::PanelPreview::install(options.panels);
+        runner_->engine().scenes().loadScene(game::PanelPreview::kSceneName);
+    }
 }
 
 int DesktopGame::run() {

@@ -1,5 +1,6 @@
 #include "DesktopOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace desktop {
@@ -24,6 +25,7 @@ std::optional<AdAnswers> adAnswers(std::string_view text) {
 const char* const kUsage =
     "usage: truck-game [--data DIR] [--channel NAME] [--ads manual|auto-ok|auto-fail] [--privacy FILE]\n"
     "                  [--lang zh|en] [--size WxH] [--hidden] [--frames N --screenshot FILE.png]\n"
+    "                  [--panel NAME[,NAME...]]  (those panels shown over a plain backdrop)\n"
     "keys: F1 shows the last host calls; in a video, Enter completes it and Escape closes it early";
 
 std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -45,6 +47,17 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
             o.channel = value;
         } else if (flag == "--privacy") {
             o.privacyFile = value;
+        } else if (flag == "--panel") {
+            o.panels.clear();
+            for (std::size_t start = 0; start <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', start), value.size());
+                if (comma > start) o.panels.push_back(value.substr(start, comma - start));
+                start = comma + 1;
+            }
+            if (o.panels.empty()) {
+                error = "--panel takes panel class names, e.g. MainPanel,SettingPanel";
+                return std::nullopt;
+            }
         } else if (flag == "--screenshot") {
             o.screenshot = value;
         } else if (flag == "--lang") {

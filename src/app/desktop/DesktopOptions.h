@@ -20,6 +20,9 @@ struct DesktopOptions {
     // Run this many frames, write the screenshot, then quit (0: play).
     int frames = 0;
     std::filesystem::path screenshot;
+    // Panels shown in order over a plain backdrop instead of the game's first
+    // scene (to look at and screenshot one panel in one language).
+    std::vector<std::string> panels;
 };
 
 extern const char* const kUsage;

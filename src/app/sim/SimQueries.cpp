@@ -7,6 +7,7 @@
 #include "Simulator.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "game/ui/UIManagerK.h"
 
 namespace sim {
 
@@ -34,6 +35,13 @@ bool Simulator::save(std::string_view) {
     return true;
 }
 
-bool Simulator::panels(std::string_view) { return fail("panels: this build has no panel manager yet"); }
+bool Simulator::panels(std::string_view) {
+    // Asking must not make the manager (and its canvas): before any panel, none.
+    game::UIManagerK* manager = game::UIManagerK::existing();
+    const auto entries = manager ? manager->panelStates() : std::vector<game::UIManagerK::PanelEntry>{};
+    if (entries.empty()) answer("none");
+    for (const auto& entry : entries) answer(entry.name + " " + game::panelStateName(entry.state));
+    return true;
+}
 
 }  // namespace sim
