@@ -1,0 +1,120 @@
+#include "game/ui/LevelPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneSystem.h"
+#include "game/host/AdShow.h"
+#include "game/progress/BrawnManager.h"
+#include "game/ui/BrawnPanel.h"
+#include "game/ui/PanelButtons.h"
+#include "game/ui/UIManagerK.h"
+#include "game/ui/UnlockPanel.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+void setLocked(GameObject& levelButton, bool locked) {
+    if (auto* button = levelButton.getComponent<engine::Button>()) button->interactable = !locked;
+    if (GameObject* marker = levelButton.child(1)) marker->setActive(locked);
+}
+
+}  // namespace
+
+void LevelPanel::fields(engine::FieldSet<LevelPanel>& f) {
+    f.inherit<BasePanel>()
+        .field("levelButtons", &LevelPanel::levelButtons)
+        .field("pages", &LevelPanel::pages)
+        .field("CloseBtn", &LevelPanel::CloseBtn)
+        .field("pageIndex", &LevelPanel::pageIndex);
+}
+
+void LevelPanel::Init() {
+    // Back to the car shop, which opened this panel.
+    bindClick(
+        CloseBtn, *this,
+        [] {
+            UIManagerK& ui = UIManagerK::Instance();
+            ui.ShowPanel("ShopPanel");
+            ui.HidePanel<LevelPanel>();
+        },
+        false);
+    LockLevels();
+    SetUnLockingStatus();
+    pageIndex = 0;
+}
+
+void LevelPanel::ShowPanel() {
+    PanelFadeIn();
+    AdShow::AdLevelChoose();
+}
+
+void LevelPanel::HidePanel(Callback cellBack) {
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void LevelPanel::LockLevels() {
+    for (auto& button : levelButtons)
+        if (button) setLocked(*button, true);
+}
+
+void LevelPanel::SetUnLockingStatus() {
+    const std::int32_t levels = BrawnManager::Instance().Levels();
+    engine::Log::info("关卡进度：" + std::to_string(levels));
+    const auto open = static_cast<std::size_t>(std::clamp<std::int32_t>(levels, 0, static_cast<std::int32_t>(levelButtons.size())));
+    for (std::size_t i = 0; i < open; ++i)
+        if (levelButtons[i]) setLocked(*levelButtons[i], false);
+}
+
+void LevelPanel::GetClickLevelID(std::int32_t levelID) {
+    BrawnManager& store = BrawnManager::Instance();
+    if (store.Brawns() < 1) {
+        UIManagerK::Instance().ShowPanel<BrawnPanel>();
+        return;
+    }
+    store.Brawns(store.Brawns() - 1);
+    store.tempLevelId = levelID;
+    engine::SceneManager::loadScene("LoadScene");
+    PlayButtonSound();
+}
+
+void LevelPanel::UnLocked() { UIManagerK::Instance().ShowPanel<UnlockPanel>(); }
+
+void LevelPanel::PagePrev() {
+    if (pages.empty()) return;
+    pageIndex = pageIndex <= 0 ? static_cast<std::int32_t>(pages.size()) - 1 : pageIndex - 1;
+    showPage();
+}
+
+void LevelPanel::PageNext() {
+    if (pages.empty()) return;
+    pageIndex = pageIndex + 1 >= static_cast<std::int32_t>(pages.size()) ? 0 : pageIndex + 1;
+    showPage();
+}
+
+void LevelPanel::showPage() {
+    for (auto& page : pages)
+        if (page) page->setActive(false);
+    if (auto& page = pages[static_cast<std::size_t>(pageIndex)]) page->setActive(true);
+    AdShow::AdCom();
+}
+
+bool LevelPanel::runOperation(std::string_view operation, std::int32_t argument) {
+    if (operation == "GetClickLevelID") GetClickLevelID(argument);
+    else if (operation == "UnLocked") UnLocked();
+    else if (operation == "PagePrev") PagePrev();
+    else if (operation == "PageNext") PageNext();
+    else return false;
+    return true;
+}
+
+ENGINE_REGISTER_COMPONENT(LevelPanel);
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The coin and stamina offers: a watched video grants once and closes the
+// offer, a failed one only says so; and whenever, however often and
+// wherever the host's answer arrives, the grant happens exactly once and
+// nothing touches a panel that is gone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PanelFixture.h"
+#include "engine/core/SceneSystem.h"
+#include "game/host/ScriptedAnswers.h"
+#include "game/progress/BrawnManager.h"
+#include "game/ui/BrawnPanel.h"
+#include "game/ui/GetCoinsPanel.h"
+#include "game/ui/UIManagerK.h"
+
+using namespace game;
+
+namespace {
+
+struct Offer {
+    const char* panel;
+    const char* video;  // the host call
+    std::function<void()> show;
+    std::function<int()> balance;
+    int grant;
+    const char* granted;  // the English alerts
+    const char* failed;
+};
+
+const Offer kOffers[] = {
+    {"GetCoinsPanel", "TestADShowVideo Coins", [] { UIManagerK::Instance().ShowPanel<GetCoinsPanel>(); },
+     [] { return BrawnManager::Instance().Coins(); }, 2000, "ADShowAlert Congratulations on successfully get 2000 coins!",
+     "ADShowAlert Failed to collect coins!"},
+    {"BrawnPanel", "TestADShowVideo Brawns", [] { UIManagerK::Instance().ShowPanel<BrawnPanel>(); },
+     [] { return BrawnManager::Instance().Brawns(); }, 10, "ADShowAlert Congratulations on successfully get 10 brawns!",
+     "ADShowAlert Failed to collect brawns!"},
+};
+
+void PrintTo(const Offer& o, std::ostream* os) { *os << o.panel; }
+
+class TopUpPanelsTest : public panel_test::PanelTest, public testing::WithParamInterface<Offer> {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        BrawnManager::Instance().Coins(100);
+        BrawnManager::Instance().Brawns(8);
+        GetParam().show();
+        run(0.5);
+        before = GetParam().balance();
+    }
+    std::string path(const char* widget) const { return std::string(GetParam().panel) + "/" + widget; }
+    int gained() const { return GetParam().balance() - before; }
+    int before = 0;
+};
+
+TEST_P(TopUpPanelsTest, AWatchedVideoGrantsOnceClosesTheOfferAndSaysSo) {
+    const Offer& o = GetParam();
+    EXPECT_EQ(callsStartingWith("ADShowNative 101"), 1);  // opening it
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    ASSERT_TRUE(tap(path("freeBtn")));
+    frames(1);
+    EXPECT_EQ(callsStartingWith(o.video), 1);
+    EXPECT_EQ(gained(), o.grant);
+    EXPECT_EQ(callsStartingWith(o.granted), 1);
+    EXPECT_EQ(callsStartingWith("ADShowNative 106"), 1);  // closing it
+    run(1);
+    EXPECT_EQ(panelStates().find(o.panel), std::string::npos) << panelStates();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_P(TopUpPanelsTest, AFailedVideoGrantsNothingAndTheOfferStaysForAnotherTry) {
+    const Offer& o = GetParam();
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Fail);
+    ASSERT_TRUE(tap(path("freeBtn")));
+    frames(1);
+    EXPECT_EQ(gained(), 0);
+    EXPECT_EQ(callsStartingWith(o.failed), 1);
+    EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    ASSERT_TRUE(tap(path("freeBtn")));
+    frames(1);
+    EXPECT_EQ(gained(), o.grant);
+}
+
+TEST_P(TopUpPanelsTest, DecliningClosesTheOfferWithoutAsking) {
+    ASSERT_TRUE(tap(path("noBtn")));
+    run(1);
+    EXPECT_EQ(panelStates(), "");
+    EXPECT_EQ(callsStartingWith("TestADShowVideo"), 0);
+    EXPECT_EQ(gained(), 0);
+}
+
+// When the host's "video completed" arrives, relative to the offer.
+enum class Arrival { Normally, AfterTheOfferClosed, AfterASceneChange, Twice, Never };
+
+TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
+    const Offer& o = GetParam();
+    for (Arrival arrival : {Arrival::Normally, Arrival::AfterTheOfferClosed, Arrival::AfterASceneChange, Arrival::Twice,
+                            Arrival::Never}) {
+        SCOPED_TRACE(static_cast<int>(arrival));
+        if (panelStates().empty()) {
+            o.show();
+            run(0.5);
+        }
+        before = o.balance();
+        log.clear();
+        ASSERT_TRUE(tap(path("freeBtn")));  // the host has not answered yet
+        if (arrival == Arrival::AfterTheOfferClosed) {
+            ASSERT_TRUE(tap(path("noBtn")));
+            run(1);
+            ASSERT_EQ(panelStates(), "");
+        }
+        if (arrival == Arrival::AfterASceneChange) {
+            engine::SceneManager::loadScene("Elsewhere");
+            frames(2);
+        }
+        if (arrival != Arrival::Never) send("callMsg", "ok");
+        if (arrival == Arrival::Twice) send("callMsg", "ok");
+        run(1);
+        EXPECT_EQ(gained(), arrival == Arrival::Never ? 0 : o.grant);
+        EXPECT_EQ(errors(), "");
+        if (arrival == Arrival::Never) {
+            EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");
+            ASSERT_TRUE(tap(path("noBtn")));
+            run(1);
+        }
+        EXPECT_EQ(panelStates().find(o.panel), std::string::npos) << panelStates();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, TopUpPanelsTest, testing::ValuesIn(kOffers),
+                         [](const auto& info) { return std::string(info.param.panel); });
+
+}  // namespace
