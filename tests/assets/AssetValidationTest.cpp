@@ -53,9 +53,13 @@ TEST_F(AssetValidationTest, EverySceneOfTheBuildListLoadsWithoutErrors) {
     for (const std::string& name : std::vector<std::string>(scenes.buildList())) {
         log.clear();
         ASSERT_TRUE(engine().assets().exists("scenes/" + name)) << name;
+        std::vector<std::string> loaded;
+        engine::Object listener;
+        scenes.sceneLoaded.subscribe(listener, [&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
         ASSERT_TRUE(SceneManager::loadScene(name));
-        frames(2);
-        EXPECT_EQ(SceneManager::activeScene().name(), name);
+        frames(2);  // a scene may move on at once (the privacy scene does)
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.front(), name);
         for (auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << name << ": " << line.text;
     }
 }

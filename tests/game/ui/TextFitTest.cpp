@@ -30,11 +30,17 @@ std::string misfit(const engine::Text& text) {
         return "is " + std::to_string(text.preferredWidth()) + " wide in a box of " + std::to_string(box.x);
     if (text.preferredHeight() > box.y + kSlack)
         return "is " + std::to_string(text.preferredHeight()) + " tall in a box of " + std::to_string(box.y);
+    // A line that ends inside a word of the text (not at a space) split it.
+    const std::string& all = text.text();
     const auto& lines = text.layout().lines;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (!lines[i - 1].text.empty() && !lines[i].text.empty() && wordCharacter(lines[i - 1].text.back()) &&
-            wordCharacter(lines[i].text.front()))
-            return "splits a word between \"" + lines[i - 1].text + "\" and \"" + lines[i].text + "\"";
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::size_t start = all.find(lines[i].text, at);
+        if (start == std::string::npos) break;
+        at = start + lines[i].text.size();
+        if (at > 0 && at < all.size() && wordCharacter(all[at - 1]) && wordCharacter(all[at]))
+            return "splits a word between \"" + lines[i].text + "\" and \"" + lines[i + 1].text + "\"";
+    }
     return "";
 }
 
