@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/host/AdShow.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
@@ -44,9 +45,9 @@ void AdShowBtn::onEnable() {
     if (gameObject().name() == "LevelUnlockedPanel") reportLevelEnd(3, &AdShow::AdWin);
 }
 
-bool AdShowBtn::runOperation(std::string_view operation, std::int32_t) {
+void AdShowBtn::start() {
     struct Entry {
-        std::string_view name;
+        const char* operation;
         void (*placement)();
     };
     static constexpr Entry kPlacements[] = {
@@ -54,11 +55,8 @@ bool AdShowBtn::runOperation(std::string_view operation, std::int32_t) {
         {"show_08", &AdShow::AdInGame}, {"show_09", &AdShow::AdInGamePause}, {"showPause", &AdShow::AdPause},
     };
     for (const Entry& e : kPlacements)
-        if (e.name == operation) {
-            e.placement();
-            return true;
-        }
-    return false;
+        if (engine::GameObject* object = gameObject().findDescendant(e.operation))
+            if (auto* button = object->getComponent<engine::Button>()) button->onClick.subscribe(*this, e.placement);
 }
 
 void AdShowNotBtnView::start() { ClientIdeSystem::Control(ClientIde::iconNative, "0_100"); }

@@ -1,10 +1,6 @@
 #pragma once
-#include <cstdint>
-#include <string_view>
-
 #include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
-#include "game/ui/OperationButton.h"
 
 namespace game {
 
@@ -20,15 +16,16 @@ protected:
     void onDisable() override;
 };
 
-// Placements bound to buttons of a scene (show_01 ... showPause); shown as
+// Placements for buttons of a scene: a button under its object named after
+// one of them (show_01 ... showPause) requests it. Shown as
 // "LevelUnlockedPanel" it reports the win.
-class AdShowBtn final : public engine::Component, public OperationTarget {
+class AdShowBtn final : public engine::Component {
 public:
     static void fields(engine::FieldSet<AdShowBtn>&) {}
-    bool runOperation(std::string_view operation, std::int32_t argument) override;
 
 protected:
     void onEnable() override;
+    void start() override;
 };
 
 // Asks the host for its icon-sized native ad when it starts.

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -12,8 +12,8 @@ void ExitPanel::fields(engine::FieldSet<ExitPanel>& f) {
 }
 
 void ExitPanel::Init() {
-    bindClick(noBtn, *this, [] { UIManagerK::Instance().HidePanel<ExitPanel>(); });
-    bindClick(yesBtn, *this, &ExitPanel::ExitGame);
+    bindClick(*this, noBtn.get(), [] { UIManagerK::Instance().HidePanel<ExitPanel>(); });
+    bindClick(*this, yesBtn.get(), &ExitPanel::ExitGame);
 }
 
 // The channel's answer may come after the dialog is gone: showing it then

@@ -10,7 +10,7 @@
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/BrawnPanel.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockPanel.h"
 
@@ -36,15 +36,30 @@ void LevelPanel::fields(engine::FieldSet<LevelPanel>& f) {
 }
 
 void LevelPanel::Init() {
-    // Back to the car shop, which opened this panel.
-    bindClick(
-        CloseBtn, *this,
-        [] {
+    // Back to the car shop, which opened this panel; without a click.
+    if (CloseBtn)
+        CloseBtn->onClick.subscribe(*this, [] {
             UIManagerK& ui = UIManagerK::Instance();
             ui.ShowPanel("ShopPanel");
             ui.HidePanel<LevelPanel>();
-        },
-        false);
+        });
+    engine::Ref<LevelPanel> self = this;
+    for (std::size_t i = 0; i < levelButtons.size(); ++i)
+        if (levelButtons[i])
+            // The level's own click sound comes with the pick, not with a refusal.
+            if (auto* button = levelButtons[i]->getComponent<engine::Button>())
+                button->onClick.subscribe(*this, [self, level = static_cast<std::int32_t>(i) + 1] {
+                    if (self) self->GetClickLevelID(level);
+                });
+    bindOperation(*this, "UnLocked", [self] {
+        if (self) self->UnLocked();
+    });
+    bindOperation(*this, "PagePrev", [self] {
+        if (self) self->PagePrev();
+    });
+    bindOperation(*this, "PageNext", [self] {
+        if (self) self->PageNext();
+    });
     LockLevels();
     SetUnLockingStatus();
     pageIndex = 0;
@@ -82,7 +97,7 @@ void LevelPanel::GetClickLevelID(std::int32_t levelID) {
     store.Brawns(store.Brawns() - 1);
     store.tempLevelId = levelID;
     engine::SceneManager::loadScene("LoadScene");
-    PlayButtonSound();
+    playClick();
 }
 
 void LevelPanel::UnLocked() { UIManagerK::Instance().ShowPanel<UnlockPanel>(); }
@@ -104,15 +119,6 @@ void LevelPanel::showPage() {
         if (page) page->setActive(false);
     if (auto& page = pages[static_cast<std::size_t>(pageIndex)]) page->setActive(true);
     AdShow::AdCom();
-}
-
-bool LevelPanel::runOperation(std::string_view operation, std::int32_t argument) {
-    if (operation == "GetClickLevelID") GetClickLevelID(argument);
-    else if (operation == "UnLocked") UnLocked();
-    else if (operation == "PagePrev") PagePrev();
-    else if (operation == "PageNext") PageNext();
-    else return false;
-    return true;
 }
 
 ENGINE_REGISTER_COMPONENT(LevelPanel);

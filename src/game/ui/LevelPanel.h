@@ -4,15 +4,14 @@
 
 #include "engine/ui/Button.h"
 #include "game/ui/BasePanel.h"
-#include "game/ui/OperationButton.h"
 
 namespace game {
 
 // Pages of level buttons: levels up to the highest unlocked one can be
 // played (one stamina point, through "LoadScene"), the others show a lock.
-// Its buttons call GetClickLevelID with their level, UnLocked, PagePrev and
-// PageNext by name (OperationButton).
-class LevelPanel final : public BasePanel, public OperationTarget {
+// Each level button picks its level; the buttons named UnLocked, PagePrev
+// and PageNext run those operations.
+class LevelPanel final : public BasePanel {
 public:
     static constexpr std::int32_t kLevelCount = 10;
 
@@ -34,8 +33,6 @@ public:
     void PageNext();
     void LockLevels();
     void SetUnLockingStatus();
-
-    bool runOperation(std::string_view operation, std::int32_t argument) override;
 
 private:
     void showPage();

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -12,8 +12,8 @@ void LogoutPanel::fields(engine::FieldSet<LogoutPanel>& f) {
 }
 
 void LogoutPanel::Init() {
-    bindClick(noBtn, *this, [] { UIManagerK::Instance().HidePanel<LogoutPanel>(); });
-    bindClick(yesBtn, *this, &LogoutPanel::LogoutGame);
+    bindClick(*this, noBtn.get(), [] { UIManagerK::Instance().HidePanel<LogoutPanel>(); });
+    bindClick(*this, yesBtn.get(), &LogoutPanel::LogoutGame);
 }
 
 void LogoutPanel::ShowPanel() {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void MsgPanel::fields(engine::FieldSet<MsgPanel>& f) {
 }
 
 void MsgPanel::Init() {
-    bindClick(okBtm, *this, [] { UIManagerK::Instance().HidePanel<MsgPanel>(); });
+    bindClick(*this, okBtm.get(), [] { UIManagerK::Instance().HidePanel<MsgPanel>(); });
 }
 
 void MsgPanel::ShowPanel() {

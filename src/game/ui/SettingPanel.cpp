@@ -10,7 +10,7 @@
 #include "game/progress/BrawnManager.h"
 #include "game/ui/ExitPanel.h"
 #include "game/ui/LogoutPanel.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -47,21 +47,21 @@ void SettingPanel::Init() {
     ClientIdeSystem::Control(ClientIde::ChannelInfo, ChannelAnswer{[self](const ChannelObj& channel) {
                                  if (self) self->applyChannel(channel);
                              }});
-    bindClick(closeBtn, *this, [] { UIManagerK::Instance().HidePanel<SettingPanel>(); });
-    bindClick(exitBtn, *this, [] {
+    bindClick(*this, closeBtn.get(), [] { UIManagerK::Instance().HidePanel<SettingPanel>(); });
+    bindClick(*this, exitBtn.get(), [] {
         if (ExitPanel* exit = UIManagerK::Instance().GetPanel<ExitPanel>()) exit->ShowPanel();
     });
-    bindClick(logoutBtn, *this, [] { UIManagerK::Instance().ShowPanel<LogoutPanel>(); });
-    bindClick(musicOpenBtn, *this, [self] {
+    bindClick(*this, logoutBtn.get(), [] { UIManagerK::Instance().ShowPanel<LogoutPanel>(); });
+    bindClick(*this, musicOpenBtn.get(), [self] {
         if (self) self->setAllAudio(true);
     });
-    bindClick(musicCloseBtn, *this, [self] {
+    bindClick(*this, musicCloseBtn.get(), [self] {
         if (self) self->setAllAudio(false);
     });
-    bindClick(soundOpenBtn, *this, [self] {
+    bindClick(*this, soundOpenBtn.get(), [self] {
         if (self) self->setSoundEffects(true);
     });
-    bindClick(soundCloseBtn, *this, [self] {
+    bindClick(*this, soundCloseBtn.get(), [self] {
         if (self) self->setSoundEffects(false);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -12,21 +12,11 @@ void SidebarPanel::fields(engine::FieldSet<SidebarPanel>& f) {
 }
 
 void SidebarPanel::Init() {
-    bindClick(
-        okBtm, *this,
-        [] {
-            AdShow::AdSideBar();
-            PlayButtonSound();
-            UIManagerK::Instance().HidePanel<SidebarPanel>();
-        },
-        false);
-    bindClick(
-        closeBtn, *this,
-        [] {
-            PlayButtonSound();
-            UIManagerK::Instance().HidePanel<SidebarPanel>();
-        },
-        false);
+    bindClick(*this, okBtm.get(), [] {
+        AdShow::AdSideBar();
+        UIManagerK::Instance().HidePanel<SidebarPanel>();
+    });
+    bindClick(*this, closeBtn.get(), [] { UIManagerK::Instance().HidePanel<SidebarPanel>(); });
 }
 
 void SidebarPanel::ShowPanel() {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void TipsPanel::fields(engine::FieldSet<TipsPanel>& f) {
 
 void TipsPanel::Init() {
     engine::Ref<TipsPanel> self = this;
-    bindClick(getBtn, *this, [self] {
+    bindClick(*this, getBtn.get(), [self] {
         if (!self) return;
         // Taken before it runs: a second press, or an action that presses
         // again, finds nothing.

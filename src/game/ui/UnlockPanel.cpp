@@ -4,7 +4,7 @@
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/LevelPanel.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
 
@@ -15,16 +15,14 @@ void UnlockPanel::fields(engine::FieldSet<UnlockPanel>& f) {
 }
 
 void UnlockPanel::Init() {
-    bindClick(closeBtn, *this, [] { UIManagerK::Instance().HidePanel<UnlockPanel>(); });
-    engine::Ref<UnlockPanel> self = this;
+    bindClick(*this, closeBtn.get(), [] { UIManagerK::Instance().HidePanel<UnlockPanel>(); });
     // The click sounds before the video starts.
-    bindClick(
-        unLockBtn, *this,
-        [self] {
-            PlayButtonSound();
+    engine::Ref<UnlockPanel> self = this;
+    if (unLockBtn)
+        unLockBtn->onClick.subscribe(*this, [self] {
+            playClick();
             if (self) self->UnLockLevel();
-        },
-        false);
+        });
 }
 
 void UnlockPanel::ShowPanel() {

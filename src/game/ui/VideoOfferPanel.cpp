@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/host/AdShow.h"
-#include "game/ui/PanelButtons.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -13,9 +13,9 @@ void VideoOfferPanel::fields(engine::FieldSet<VideoOfferPanel>& f) {
 }
 
 void VideoOfferPanel::Init() {
-    bindClick(noBtn, *this, [name = typeName()] { UIManagerK::Instance().HidePanel(name); });
+    bindClick(*this, noBtn.get(), [name = typeName()] { UIManagerK::Instance().HidePanel(name); });
     engine::Ref<VideoOfferPanel> self = this;
-    bindClick(freeBtn, *this, [self] {
+    bindClick(*this, freeBtn.get(), [self] {
         if (self) self->requestVideo();
     });
 }
