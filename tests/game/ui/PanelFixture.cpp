@@ -11,6 +11,31 @@
 
 namespace panel_test {
 
+const char* nameOf(Arrival arrival) {
+    switch (arrival) {
+        case Arrival::Normally: return "normally";
+        case Arrival::AfterThePanelClosed: return "after the panel closed";
+        case Arrival::AfterASceneChange: return "after a scene change";
+        case Arrival::Twice: return "twice";
+        case Arrival::Never: return "never";
+    }
+    return "?";
+}
+
+void PanelTest::deliverVideo(Arrival arrival, const std::string& closePath) {
+    if (arrival == Arrival::AfterThePanelClosed) {
+        EXPECT_TRUE(tap(closePath)) << closePath;
+        run(1);
+    }
+    if (arrival == Arrival::AfterASceneChange) {
+        engine::SceneManager::loadScene("Elsewhere");
+        frames(2);
+    }
+    if (arrival != Arrival::Never) send("callMsg", "ok");
+    if (arrival == Arrival::Twice) send("callMsg", "ok");
+    run(1);
+}
+
 void PanelTest::SetUp() {
     HostTest::SetUp();
     game::ScriptedAnswers::defaults(*host);

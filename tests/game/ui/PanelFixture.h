@@ -6,6 +6,13 @@
 
 namespace panel_test {
 
+// When the host's "video completed" arrives, relative to the panel that
+// asked for it.
+enum class Arrival { Normally, AfterThePanelClosed, AfterASceneChange, Twice, Never };
+inline constexpr Arrival kArrivals[] = {Arrival::Normally, Arrival::AfterThePanelClosed, Arrival::AfterASceneChange,
+                                        Arrival::Twice, Arrival::Never};
+const char* nameOf(Arrival arrival);
+
 // The game's panels from their real assets, driven by widget path the way a
 // player (or truck-sim) drives them: taps through the event system, host
 // answers as messages. Scenes "LoadScene" and "Elsewhere" exist and are empty.
@@ -25,6 +32,10 @@ protected:
     int callsStartingWith(std::string_view prefix) const;
     // The player's audio ("Sounds/Button" among its clips), as the start scene has it.
     void addMusicPlayer();
+    // With a video request waiting: closes the panel by tapping closePath or
+    // changes the scene as arrival says, then answers "completed" (or not),
+    // and lets the panels settle.
+    void deliverVideo(Arrival arrival, const std::string& closePath);
     // Error lines of the log, joined (empty when there are none).
     std::string errors() const;
 };

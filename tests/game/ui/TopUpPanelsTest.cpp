@@ -91,14 +91,10 @@ TEST_P(TopUpPanelsTest, DecliningClosesTheOfferWithoutAsking) {
     EXPECT_EQ(gained(), 0);
 }
 
-// When the host's "video completed" arrives, relative to the offer.
-enum class Arrival { Normally, AfterTheOfferClosed, AfterASceneChange, Twice, Never };
-
 TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
     const Offer& o = GetParam();
-    for (Arrival arrival : {Arrival::Normally, Arrival::AfterTheOfferClosed, Arrival::AfterASceneChange, Arrival::Twice,
-                            Arrival::Never}) {
-        SCOPED_TRACE(static_cast<int>(arrival));
+    for (panel_test::Arrival arrival : panel_test::kArrivals) {
+        SCOPED_TRACE(panel_test::nameOf(arrival));
         if (panelStates().empty()) {
             o.show();
             run(0.5);
@@ -106,26 +102,18 @@ TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
         before = o.balance();
         log.clear();
         ASSERT_TRUE(tap(path("freeBtn")));  // the host has not answered yet
-        if (arrival == Arrival::AfterTheOfferClosed) {
-            ASSERT_TRUE(tap(path("noBtn")));
-            run(1);
-            ASSERT_EQ(panelStates(), "");
-        }
-        if (arrival == Arrival::AfterASceneChange) {
-            engine::SceneManager::loadScene("Elsewhere");
-            frames(2);
-        }
-        if (arrival != Arrival::Never) send("callMsg", "ok");
-        if (arrival == Arrival::Twice) send("callMsg", "ok");
-        run(1);
-        EXPECT_EQ(gained(), arrival == Arrival::Never ? 0 : o.grant);
+        deliverVideo(arrival, path("noBtn"));
+        const bool never = arrival == panel_test::Arrival::Never;
+        EXPECT_EQ(gained(), never ? 0 : o.grant);
+        EXPECT_EQ(callsStartingWith(o.granted), never ? 0 : 1);
         EXPECT_EQ(errors(), "");
-        if (arrival == Arrival::Never) {
+        if (never) {
             EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");
             ASSERT_TRUE(tap(path("noBtn")));
             run(1);
         }
         EXPECT_EQ(panelStates().find(o.panel), std::string::npos) << panelStates();
+        host->clearCalls();
     }
 }
 
