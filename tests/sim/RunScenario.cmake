@@ -1,7 +1,14 @@
 # Runs one truck-sim scenario with a fixed language and clock and compares
 # its output with the golden file.
+set(data_args "")
+if(SEED_DATA)
+  set(data "${ACTUAL}.data")
+  file(REMOVE_RECURSE "${data}")
+  file(COPY "${SEED_DATA}/" DESTINATION "${data}")
+  set(data_args --data "${data}")
+endif()
 execute_process(
-  COMMAND "${SIM}" --lang en --now "2026-12-23 10:00:00" --seed 1 "${SCRIPT}"
+  COMMAND "${SIM}" --lang en --now "2026-12-23 10:00:00" --seed 1 ${data_args} "${SCRIPT}"
   OUTPUT_VARIABLE actual
   RESULT_VARIABLE rc)
 file(WRITE "${ACTUAL}" "${actual}")

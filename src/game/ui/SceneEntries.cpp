@@ -9,6 +9,7 @@
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/LoadPanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/StartPanel.h"
 #include "game/ui/UIManagerK.h"
@@ -38,7 +39,7 @@ void StartScene::start() {
 
 void MenuScene::start() {
     engine::Time::setTimeScale(1);
-    UIManagerK::Instance().ShowPanel("MainPanel");
+    UIManagerK::Instance().ShowPanel<MainPanel>();
     invoke("ShowAd", 0.5f, [this] { ShowAd(); });
 }
 

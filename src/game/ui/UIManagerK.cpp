@@ -120,6 +120,10 @@ void UIManagerK::HidePanel(std::string_view name) {
 
 bool UIManagerK::isRegistered(std::string_view name) { return live(name) != nullptr; }
 
+bool UIManagerK::hasPanel(std::string_view name) {
+    return engine::ComponentRegistry::instance().find(name) && engine::Resources::exists(assetPathOf(name));
+}
+
 std::vector<UIManagerK::PanelEntry> UIManagerK::panelStates() {
     std::vector<PanelEntry> entries;
     for (auto it = panelDic.begin(); it != panelDic.end();) {

@@ -56,6 +56,8 @@ public:
     BasePanel* GetPanel(std::string_view name);
     void HidePanel(std::string_view name);
     bool isRegistered(std::string_view name);
+    // Whether this build can make the panel: its class and its asset exist.
+    static bool hasPanel(std::string_view name);
 
     // The registered panels by name with their state.
     std::vector<PanelEntry> panelStates();

@@ -2,12 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/HostBinding.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/ScriptedAnswers.h"
+#include "game/ui/UIManagerK.h"
 
 namespace scenario {
 
@@ -22,6 +25,30 @@ void GameTest::SetUp() {
 void GameTest::startGame() {
     engine().scenes().loadScene(0);
     frames(1);
+}
+
+void GameTest::startToMainPanel() {
+    engine::Prefs::setString("Agree to the privacy policy", "Agreed");
+    startGame();
+    ASSERT_TRUE(runUntil([this] { return scene() == "MainScene" && panels().find("MainPanel=shown") != std::string::npos; }, 10))
+        << scene() << " " << panels();
+    // The start panel fades out over the main panel's first frames.
+    ASSERT_TRUE(runUntil([this] { return panels() == "MainPanel=shown "; }, 1)) << panels();
+}
+
+bool GameTest::runUntil(const std::function<bool()>& pred, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += engine::HeadlessDriver::kFrame) {
+        if (pred()) return true;
+        frames(1);
+    }
+    return pred();
+}
+
+std::string GameTest::panels() {
+    std::string out;
+    if (auto* ui = game::UIManagerK::existing())
+        for (auto& e : ui->panelStates()) out += e.name + "=" + game::panelStateName(e.state) + " ";
+    return out;
 }
 
 void GameTest::tap(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ protected:
 
     // Loads the first scene and runs its first frame.
     void startGame();
+    // A start with the consent already given, run until the main panel is
+    // shown in the main scene and the start panel is gone.
+    void startToMainPanel();
+    // Frames until pred holds (true) or maxSeconds have passed (false).
+    bool runUntil(const std::function<bool()>& pred, double maxSeconds);
+    // The registered panels as "Name=state " pairs.
+    std::string panels();
     // Press and release at the centre of the active widget at path (two frames).
     void tap(const std::string& path);
     bool active(const std::string& path);  // inactive objects are found too

@@ -33,12 +33,6 @@ protected:
         run(1.55);
         ASSERT_EQ(scene(), "Start");
     }
-    std::string panels() {
-        std::string out;
-        if (auto* ui = UIManagerK::existing())
-            for (auto& e : ui->panelStates()) out += e.name + "=" + panelStateName(e.state) + " ";
-        return out;
-    }
     engine::Image* image(const std::string& path) {
         auto* o = engine::findWidget(path, true);
         return o ? o->getComponent<engine::Image>() : nullptr;
