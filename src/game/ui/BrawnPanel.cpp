@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
 
@@ -14,6 +15,7 @@ void BrawnPanel::GetBrawn() {
         [] {
             BrawnManager::Instance().AddBrawns(kBrawnsPerVideo);
             UIManagerK& ui = UIManagerK::Instance();
+            if (MainPanel* main = ui.GetPanel<MainPanel>()) main->ChangeBrawn();
             ui.HidePanel<BrawnPanel>();
             AdShow::AdAlert("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
         },

@@ -8,10 +8,12 @@
 
 #include "PanelFixture.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "game/host/ScriptedAnswers.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/BrawnPanel.h"
 #include "game/ui/GetCoinsPanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/UIManagerK.h"
 
 using namespace game;
@@ -76,7 +78,7 @@ TEST_P(TopUpPanelsTest, AFailedVideoGrantsNothingAndTheOfferStaysForAnotherTry) 
     frames(1);
     EXPECT_EQ(gained(), 0);
     EXPECT_EQ(callsStartingWith(o.failed), 1);
-    EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");
+    EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");  // and no main panel made to refresh
     ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
     ASSERT_TRUE(tap(path("freeBtn")));
     frames(1);
@@ -95,7 +97,7 @@ TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
     const Offer& o = GetParam();
     for (panel_test::Arrival arrival : panel_test::kArrivals) {
         SCOPED_TRACE(panel_test::nameOf(arrival));
-        if (panelStates().empty()) {
+        if (panelStates().find(o.panel) == std::string::npos) {
             o.show();
             run(0.5);
         }
@@ -108,7 +110,7 @@ TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
         EXPECT_EQ(callsStartingWith(o.granted), never ? 0 : 1);
         EXPECT_EQ(errors(), "");
         if (never) {
-            EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");
+            EXPECT_NE(panelStates().find(std::string(o.panel) + "=shown"), std::string::npos) << panelStates();
             ASSERT_TRUE(tap(path("noBtn")));
             run(1);
         }
@@ -119,5 +121,40 @@ TEST_P(TopUpPanelsTest, TheGrantHappensExactlyOnceWheneverTheAnswerArrives) {
 
 INSTANTIATE_TEST_SUITE_P(Offers, TopUpPanelsTest, testing::ValuesIn(kOffers),
                          [](const auto& info) { return std::string(info.param.panel); });
+
+}  // namespace
+
+namespace {
+
+class TopUpMainPanelTest : public panel_test::PanelTest {};
+
+TEST_F(TopUpMainPanelTest, ACoinVideoWithTheMainPanelClosedLeavesItHiddenShowingTheNewBalance) {
+    BrawnManager::Instance().Coins(150);
+    UIManagerK::Instance().ShowPanel<GetCoinsPanel>();
+    run(0.5);
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    ASSERT_TRUE(tap("GetCoinsPanel/freeBtn"));
+    run(1);
+    EXPECT_EQ(panelStates(), "MainPanel=hidden");
+    EXPECT_EQ(textOf("MainPanel/coins"), "2150");
+}
+
+TEST_F(TopUpMainPanelTest, AStaminaVideoGoesPastTheCapAndTheMainPanelShowsItWithoutCountdown) {
+    engine::Prefs::setInt(MainPanel::firstValueName, 1);  // not the first run
+    BrawnManager::Instance().Brawns(8);
+    BrawnManager::Instance().restartRefillClock();
+    UIManagerK::Instance().ShowPanel<MainPanel>();
+    run(0.5);
+    ASSERT_TRUE(shown("MainPanel/brawnsTime"));
+    ASSERT_TRUE(tap("MainPanel/brawnBtn"));
+    run(0.5);
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    ASSERT_TRUE(tap("BrawnPanel/freeBtn"));
+    run(1);
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), 18);
+    EXPECT_EQ(textOf("MainPanel/brawns"), "18/10");
+    EXPECT_FALSE(shown("MainPanel/brawnsTime"));
+    EXPECT_EQ(panelStates(), "MainPanel=shown");
+}
 
 }  // namespace
