@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/BKMusic.h"
 #include "game/host/AdShow.h"
 #include "game/host/ChannelRules.h"
@@ -68,6 +69,10 @@ void SettingPanel::Init() {
 
 void SettingPanel::applyChannel(const ChannelObj& channel) {
     setActive(logoutBtn, channel.showLogout);
+    // Alone, the exit entry takes the middle of the row it shared.
+    if (!channel.showLogout && exitBtn)
+        if (engine::RectTransform* exit = engine::rectTransformOf(exitBtn->gameObject()))
+            exit->setAnchoredPosition({0, exit->anchoredPosition().y});
     setActive(email, channel.showMail);
     if (email) email->setText(customerServiceLine(channel.mail));
     if (!isOppoFamily(channel.initChannel)) return;
