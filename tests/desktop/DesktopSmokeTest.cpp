@@ -1,15 +1,19 @@
-// The desktop window under Xvfb: the probe scene is drawn through the window's
-// GL context and read back; the screenshot is kept (TRUCK_SCREENSHOTS).
+// The desktop window under Xvfb: the probe scene, and the game itself up to
+// its main panel, drawn through the window's GL context and read back; the
+// screenshots are kept (TRUCK_SCREENSHOTS).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "DevHost.h"
 #include "DevOverlay.h"
 #include "EngineFixture.h"
 #include "ProbeScene.h"
 #include "engine/platform/desktop/DesktopRunner.h"
 #include "engine/platform/desktop/Screenshot.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/ui/Screen.h"
+#include "game/ui/UIManagerK.h"
 
 #include <GLFW/glfw3.h>
 
@@ -107,6 +111,46 @@ TEST_F(DesktopSmokeTest, TheScreenFollowsTheWindowSize) {
     EXPECT_EQ(engine::Screen::height(), 800);
     const engine::Pixels pixels = drawAndCapture("desktop-probe-resized");
     EXPECT_EQ(pixels.width, 640);
+}
+
+TEST(DesktopGameSmokeTest, AReturningPlayerReachesTheMainPanelInTheWindow) {
+    testing_support::TempFolder data;
+    ASSERT_TRUE(engine::writeFileAtomically(data.path() / "prefs.json",
+                                            R"({"Agree to the privacy policy": {"type": "string", "value": "Agreed"},
+                                                "FirstTestValue": {"type": "int", "value": 1}})"));
+    engine::EngineConfig config;
+    config.dataFolder = data.path();
+    auto runner = engine::DesktopRunner::open({.title = "game", .width = kWidth, .height = kHeight}, std::move(config));
+    ASSERT_TRUE(runner) << "no window: run under xvfb-run";
+    auto& overlay = desktop::DevOverlay::create();
+    engine::HostBinding::current().install<desktop::DevHost>(desktop::DevHost::Settings{}, overlay);
+    runner->engine().scenes().loadScene(0);
+    auto mainPanelAlone = [] {
+        auto* ui = game::UIManagerK::existing();
+        if (!ui) return false;
+        auto states = ui->panelStates();
+        return states.size() == 1 && states[0].name == "MainPanel" && states[0].state == game::UIManagerK::PanelState::Shown;
+    };
+    // Real time drives the window: the health advice and the start bar take about five seconds.
+    const double until = glfwGetTime() + 30;
+    while (!mainPanelAlone() && glfwGetTime() < until) {
+        runner->frame();
+        runner->present();
+    }
+    ASSERT_TRUE(mainPanelAlone());
+    for (const double settled = glfwGetTime() + 1.5; glfwGetTime() < settled;) {  // its fade-in
+        runner->frame();
+        runner->present();
+    }
+    runner->frame();
+    const engine::Pixels pixels = runner->capture();
+    EXPECT_TRUE(engine::writePng(pixels, screenshotFolder() / "desktop-main-panel.png"));
+    // The play button: orange, at the bottom left of the centre (right of its label).
+    const std::uint8_t* play = pixels.at(pixels.width * (960 - 290 + 200) / 1920, pixels.height * (1080 - 56 - 60) / 1080);
+    EXPECT_GT(play[0], 200);
+    EXPECT_GT(play[1], 100);
+    EXPECT_LT(play[1], 200);
+    EXPECT_LT(play[2], 100);
 }
 
 }  // namespace

@@ -129,6 +129,39 @@ test('the game page: the host hears onReady first, and its answers reach the rec
   });
 });
 
+// Reference-layout (1920 x 1080) points as fractions of the viewport.
+const AGREE = [(960 + 300) / 1920, (540 + 320) / 1080];  // ppView/onEnter
+const PLAY = [(960 - 290 + 200) / 1920, (1080 - 56 - 60) / 1080];  // MainPanel/playOneBtn, right of its label
+
+async function waitForCall(page, method, argument, timeout = 15000) {
+  await page.waitForFunction(([m, a]) => Module.host.calls.some((c) => c.method === m && c.argument === a),
+    [method, argument], { timeout });
+}
+
+test('the game page: a first start goes through the consent, the health advice and the start bar to the main panel, a later one skips the consent', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await page.setViewportSize(VIEWPORT);
+    await page.waitForTimeout(300);
+    const consent = await look(page, 'web-consent', { points: [AGREE] });
+    assert.ok(consent.samples[0][1] > 150 && consent.samples[0][2] < 120, `agree button is green: ${consent.samples[0]}`);
+    assert.equal(await page.evaluate(() => Module.host.calls.some((c) => c.method === 'onEnterGame')), false);
+    await page.mouse.click(AGREE[0] * VIEWPORT.width, AGREE[1] * VIEWPORT.height);
+    await waitForCall(page, 'onEnterGame', '');
+    await waitForCall(page, 'CustomizeImg', '3');  // the main panel asks for its picture
+    await page.waitForTimeout(1500);  // its fade-in and the start panel's fade-out
+    const main = await look(page, 'web-main-panel', { points: [PLAY] });
+    const [r, g, b] = main.samples[0];
+    assert.ok(r > 200 && g > 100 && g < 200 && b < 100, `play button is orange: ${main.samples[0]}`);
+    assert.deepEqual(page.errors, []);
+
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null, { timeout: 20000 });
+    await page.waitForFunction(() => Module.host.calls.some((c) => c.method === 'onEnterGame'), null, { timeout: 5000 });
+    await waitForCall(page, 'CustomizeImg', '3');
+  });
+});
+
 test('the reference host offers every method the game calls, and F1 lists the calls', async () => {
   await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/host/KPP.h"
@@ -134,6 +136,24 @@ TEST_F(ConsentTest, ThePrivacyTextViewShowsTheHostsTextFromTheTopAndKeepsItOnMin
     EXPECT_EQ(text("DPrivacyPolicy/contetText"), policy);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
+
+struct OrientationCase {
+    int width, height;
+    engine::Vec2 reference;
+};
+
+class PrivacyViewOrientationTest : public ConsentTest, public ::testing::WithParamInterface<OrientationCase> {};
+
+TEST_P(PrivacyViewOrientationTest, ThePrivacyTextViewLaysItselfOutForTheScreensOrientation) {
+    engine::Screen::setSize(GetParam().width, GetParam().height);
+    startGame();
+    frames(1);
+    auto* scaler = engine::findWidget("DPrivacyPolicy", true)->getComponent<engine::CanvasScaler>();
+    EXPECT_EQ(scaler->referenceResolution(), GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PrivacyViewOrientationTest,
+                         ::testing::Values(OrientationCase{1920, 1080, {1024, 576}}, OrientationCase{1080, 1920, {576, 1024}}));
 
 TEST_F(ConsentTest, TheHostsPrivacySceneGoesOnToSceneOneAndCallSHowPPElsewhereIsDropped) {
     startGame();

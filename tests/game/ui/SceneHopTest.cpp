@@ -14,6 +14,7 @@
 #include "game/audio/BKMusic.h"
 #include "game/host/ScriptedAnswers.h"
 #include "game/progress/BrawnManager.h"
+#include "game/ui/SceneEntries.h"
 #include "game/ui/UIManagerK.h"
 
 using namespace game;
@@ -118,6 +119,17 @@ TEST_F(SceneHopTest, TheHomeHopShowsTheLoadingPanelOverTheAssetsBackgroundThenTh
     run(3.5);
     EXPECT_EQ(loadedScenes.back(), "MainScene");
     EXPECT_FALSE(log.contains("关卡:"));
+}
+
+TEST_F(SceneHopTest, ThePlainFirstSceneGoesOnToSceneOneAndEveryEntrySetsTheTimeScaleBack) {
+    engine().scenes().registerScene("Plain", [](engine::Scene&) {
+        engine::GameObject::create("loading").addComponent<game::loading>();
+    });
+    engine::Time::setTimeScale(0.01f);
+    engine::SceneManager::loadScene("Plain");
+    frames(2);
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Plain", "Start"}));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
