@@ -10,6 +10,7 @@
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/BrawnPanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/audio/ButtonClicks.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockPanel.h"
@@ -19,6 +20,8 @@ namespace game {
 using engine::GameObject;
 
 namespace {
+
+constexpr const char* kCarShop = "ShopPanel";
 
 void setLocked(GameObject& levelButton, bool locked) {
     if (auto* button = levelButton.getComponent<engine::Button>()) button->interactable = !locked;
@@ -36,17 +39,19 @@ void LevelPanel::fields(engine::FieldSet<LevelPanel>& f) {
 }
 
 void LevelPanel::Init() {
-    // Back to the car shop, which opened this panel; without a click.
+    // Back to the car shop, which opened this panel; without a click. A
+    // build without the shop goes home instead of leaving an empty screen.
     if (CloseBtn)
         CloseBtn->onClick.subscribe(*this, [] {
             UIManagerK& ui = UIManagerK::Instance();
-            ui.ShowPanel("ShopPanel");
+            if (ui.hasPanel(kCarShop)) ui.ShowPanel(kCarShop);
+            else ui.ShowPanel<MainPanel>();
             ui.HidePanel<LevelPanel>();
         });
     engine::Ref<LevelPanel> self = this;
     for (std::size_t i = 0; i < levelButtons.size(); ++i)
         if (levelButtons[i])
-            // The level's own click sound comes with the pick, not with a refusal.
+            // The click sounds only when the level is entered.
             if (auto* button = levelButtons[i]->getComponent<engine::Button>())
                 button->onClick.subscribe(*this, [self, level = static_cast<std::int32_t>(i) + 1] {
                     if (self) self->GetClickLevelID(level);

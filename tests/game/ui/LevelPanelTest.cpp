@@ -140,4 +140,12 @@ TEST_F(LevelPanelTest, TheUnlockIsGrantedOnceWheneverTheAnswerArrives) {
     }
 }
 
+TEST_F(LevelPanelTest, ClosingGoesBackToTheCarShopOrWithoutOneHome) {
+    open(1);
+    ASSERT_TRUE(tap("LevelPanel/CloseBtn"));
+    run(1);
+    EXPECT_EQ(panelStates(), "MainPanel=shown");
+    EXPECT_EQ(errors(), "");
+}
+
 }  // namespace
