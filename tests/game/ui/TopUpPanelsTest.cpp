@@ -8,6 +8,8 @@
 
 #include "PanelFixture.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+#include "engine/ui/WidgetPath.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "game/host/ScriptedAnswers.h"
 #include "game/progress/BrawnManager.h"
@@ -80,6 +82,22 @@ TEST_P(TopUpPanelsTest, AFailedVideoGrantsNothingAndTheOfferStaysForAnotherTry) 
     EXPECT_EQ(callsStartingWith(o.failed), 1);
     EXPECT_EQ(panelStates(), std::string(o.panel) + "=shown");  // and no main panel made to refresh
     ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    ASSERT_TRUE(tap(path("freeBtn")));
+    frames(1);
+    EXPECT_EQ(gained(), o.grant);
+}
+
+// The in-level panels hold the game at time scale 0.01 and open the stamina
+// offer from there: its button must be there at once, not grow in on game time.
+TEST_P(TopUpPanelsTest, TheOfferCanBeTakenWhileALevelIsSlowedDown) {
+    const Offer& o = GetParam();
+    UIManagerK::Instance().HidePanel(o.panel);
+    run(1);
+    engine::Time::setTimeScale(0.01f);
+    o.show();
+    run(0.5);
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    EXPECT_NEAR(engine::findWidget(path("freeBtn"))->transform().localScale().x, 1, 0.2);
     ASSERT_TRUE(tap(path("freeBtn")));
     frames(1);
     EXPECT_EQ(gained(), o.grant);
