@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/host/SafeAreaInset.h"
 #include "game/ui/ButtonAnime.h"
 
 namespace game {
@@ -40,20 +41,8 @@ void BasePanel::awake() {
 }
 
 void BasePanel::applySafeArea(int s) {
-    engine::RectTransform* form = formTransForm.get();
-    if (!form) return;
-    const float inset = static_cast<float>(s);
-    if (IsPortrait) {
-        // The notch is at the top of a portrait screen: the form's top edge
-        // comes down by s.
-        hight = s;
-        form->setOffsetMax({0, -inset});
-        form->setOffsetMin({0, 0});
-    } else {
-        width = s;
-        form->setOffsetMax({-inset, 0});
-        form->setOffsetMin({inset, 0});
-    }
+    (IsPortrait ? hight : width) = s;
+    if (engine::RectTransform* form = formTransForm.get()) applySafeAreaInset(*form, IsPortrait, s);
 }
 
 void BasePanel::start() {

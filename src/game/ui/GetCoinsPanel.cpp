@@ -1,0 +1,27 @@
+#include "game/ui/GetCoinsPanel.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/host/AdShow.h"
+#include "game/progress/BrawnManager.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/RewardVideo.h"
+#include "game/ui/UIManagerK.h"
+
+namespace game {
+
+void GetCoinsPanel::GetCoins() {
+    requestRewardVideo(
+        "Coins",
+        [] {
+            BrawnManager::Instance().AddCoins(kCoinsPerVideo);
+            UIManagerK& ui = UIManagerK::Instance();
+            if (MainPanel* main = ui.GetPanel<MainPanel>()) main->ChangeCoins();
+            ui.HidePanel<GetCoinsPanel>();
+            AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
+        },
+        {"领取金币失败!", "Failed to collect coins!"});
+}
+
+ENGINE_REGISTER_COMPONENT(GetCoinsPanel);
+
+}  // namespace game

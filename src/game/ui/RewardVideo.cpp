@@ -1,0 +1,20 @@
+#include "game/ui/RewardVideo.h"
+
+#include <string>
+
+#include "game/host/AdShow.h"
+#include "game/host/ClientIde.h"
+#include "game/host/ClientIdeSystem.h"
+
+namespace game {
+
+void requestRewardVideo(std::string_view parameter, std::function<void()> granted, AlertText failed) {
+    ClientIdeSystem::Control(ClientIde::Video, parameter, true,
+                             FlagAnswer{[granted = std::move(granted), chinese = std::string(failed.chinese),
+                                         english = std::string(failed.english)](bool watched) {
+                                 if (watched) granted();
+                                 else AdShow::AdAlert(chinese, english);
+                             }});
+}
+
+}  // namespace game
