@@ -22,6 +22,7 @@ void LevelExitPanel::bindExits() {
 void LevelExitPanel::Restart() { playLevel(BrawnManager::Instance().tempLevelId); }
 
 void LevelExitPanel::playLevel(std::int32_t level) {
+    if (leaving_) return;
     engine::Time::setTimeScale(1);
     BrawnManager& store = BrawnManager::Instance();
     if (store.Brawns() < 1) {
@@ -30,11 +31,14 @@ void LevelExitPanel::playLevel(std::int32_t level) {
     }
     store.Brawns(store.Brawns() - 1);
     store.tempLevelId = level;
+    leaving_ = true;
     engine::SceneManager::loadScene(SceneNames::Load);
     AdShow::AdInGame();
 }
 
 void LevelExitPanel::GoHome() {
+    if (leaving_) return;
+    leaving_ = true;
     engine::Time::setTimeScale(1);
     engine::SceneManager::loadScene(SceneNames::LoadHome);
     AdShow::AdHome();

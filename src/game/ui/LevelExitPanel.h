@@ -28,6 +28,11 @@ protected:
     // "LoadScene"; without stamina the stamina panel opens instead and this
     // panel stays.
     void playLevel(std::int32_t level);
+
+private:
+    // A way out was taken: the scene load is pending and the panel is still
+    // under the finger until the loading screen covers it.
+    bool leaving_ = false;
 };
 
 }  // namespace game

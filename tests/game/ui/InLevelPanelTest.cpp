@@ -5,6 +5,8 @@
 // next and their stamina costs through "LoadScene".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PanelExpectations.h"
 #include "ScenarioFixture.h"
 #include "engine/core/GameObject.h"
@@ -228,6 +230,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinNextTest,
                              return "Level" + std::to_string(info.param.level) + "Of" +
                                     std::to_string(info.param.levelsOpen);
                          });
+
+TEST_F(InLevelPanelTest, ASecondPressBeforeTheLoadingScreenCoversThePanelCostsNothingMore) {
+    playLevel(4, 6);
+    win();
+    store().Brawns(5);
+    loadedScenes.clear();
+    tap("WinPanel/nextBtn");
+    tap("WinPanel/restartBtn");  // the scene load is pending, the panel still there
+    tap("WinPanel/homeBtn");
+    EXPECT_EQ(store().Brawns(), 4);
+    EXPECT_EQ(store().tempLevelId, 5);
+    ASSERT_TRUE(reachedLevelAgain());
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "LoadScene"), 1);
+    EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "LoadHomeScene"), 0);
+}
 
 TEST_F(InLevelPanelTest, NextWithoutStaminaAsksForItAndStaysOnTheWinPanel) {
     playLevel(5, 5);
