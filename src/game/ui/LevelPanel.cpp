@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
+#include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/BrawnPanel.h"
-#include "game/ui/MainPanel.h"
-#include "game/audio/ButtonClicks.h"
+#include "game/ui/ShopPanel.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockPanel.h"
 
@@ -20,8 +20,6 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-
-constexpr const char* kCarShop = "ShopPanel";
 
 void setLocked(GameObject& levelButton, bool locked) {
     if (auto* button = levelButton.getComponent<engine::Button>()) button->interactable = !locked;
@@ -39,13 +37,11 @@ void LevelPanel::fields(engine::FieldSet<LevelPanel>& f) {
 }
 
 void LevelPanel::Init() {
-    // Back to the car shop, which opened this panel; without a click. A
-    // build without the shop goes home instead of leaving an empty screen.
+    // Back to the car shop, which opened this panel; without a click.
     if (CloseBtn)
         CloseBtn->onClick.subscribe(*this, [] {
             UIManagerK& ui = UIManagerK::Instance();
-            if (ui.hasPanel(kCarShop)) ui.ShowPanel(kCarShop);
-            else ui.ShowPanel<MainPanel>();
+            ui.ShowPanel<ShopPanel>();
             ui.HidePanel<LevelPanel>();
         });
     engine::Ref<LevelPanel> self = this;

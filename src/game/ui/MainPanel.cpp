@@ -12,7 +12,9 @@
 #include "game/host/ClientIdeSystem.h"
 #include "game/progress/BrawnManager.h"
 #include "game/progress/BrawnRefill.h"
+#include "game/ui/PanelLinks.h"
 #include "game/ui/SceneNames.h"
+#include "game/ui/ShopPanel.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -25,9 +27,7 @@ ENGINE_REGISTER_COMPONENT(MainPanel);
 
 namespace {
 
-// Buttons that open a panel by its class name. A panel that this build
-// does not have yet is logged and nothing happens; it opens once its class
-// and asset "UI/<name>" land.
+// Buttons that open a panel by its class name (see openPanel).
 struct PanelButton {
     Ref<Button> MainPanel::*button;
     const char* panel;
@@ -39,16 +39,6 @@ constexpr PanelButton kPanelButtons[] = {
     {&MainPanel::packBtn, "PackPanel"},       {&MainPanel::girdBtn, "GirdPanel"},
     {&MainPanel::drawBtn, "DrawPanel"},
 };
-constexpr const char* kCarShop = "ShopPanel";
-
-bool openPanel(const char* name) {
-    UIManagerK& ui = UIManagerK::Instance();
-    if (!ui.hasPanel(name)) {
-        engine::Log::info(std::string(name) + ": this feature is not in the game yet");
-        return false;
-    }
-    return ui.ShowPanel(name) != nullptr;
-}
 
 }  // namespace
 
@@ -99,8 +89,8 @@ void MainPanel::initFirstRun() {
 
 void MainPanel::bindButtons() {
     bindClick(*this, playOneBtn.get(), [] {
-        // The car shop first; the home screen goes only once the shop is there.
-        if (openPanel(kCarShop)) UIManagerK::Instance().HidePanel<MainPanel>();
+        UIManagerK::Instance().ShowPanel<ShopPanel>();
+        UIManagerK::Instance().HidePanel<MainPanel>();
     });
     bindClick(*this, playTwoBtn.get(), [] { engine::SceneManager::loadScene(SceneNames::Load); });
     bindClick(*this, privacyBtn.get(), [] { AdShow::AdYscl(); });

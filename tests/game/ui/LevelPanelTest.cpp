@@ -140,11 +140,11 @@ TEST_F(LevelPanelTest, TheUnlockIsGrantedOnceWheneverTheAnswerArrives) {
     }
 }
 
-TEST_F(LevelPanelTest, ClosingGoesBackToTheCarShopOrWithoutOneHome) {
+TEST_F(LevelPanelTest, ClosingGoesBackToTheCarShop) {
     open(1);
     ASSERT_TRUE(tap("LevelPanel/CloseBtn"));
     run(1);
-    EXPECT_EQ(panelStates(), "MainPanel=shown");
+    EXPECT_EQ(panelStates(), "ShopPanel=shown");
     EXPECT_EQ(errors(), "");
 }
 
