@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldSet.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,44 +22,16 @@ const FieldDecoder* FieldTable::find(std::string_view name) const {
     return nullptr;
 }
 
-bool decodeField(const Json& v, bool& out, FieldContext&) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
-}
-
-bool decodeField(const Json& v, int& out, FieldContext&) {
-    if (!v.is_number_integer()) return false;
-    auto i = v.get<std::int64_t>();
-    if (i < INT32_MIN || i > INT32_MAX) return false;
-    out = static_cast<int>(i);
-    return true;
-}
-
-bool decodeField(const Json& v, float& out, FieldContext&) {
-    if (!v.is_number()) return false;
-    out = v.get<float>();
-    return true;
-}
-
-bool decodeField(const Json& v, double& out, FieldContext&) {
-    if (!v.is_number()) return false;
-    out = v.get<double>();
-    return true;
-}
-
-bool decodeField(const Json& v, std::string& out, FieldContext&) {
-    if (!v.is_string()) return false;
-    out = v.get<std::string>();
-    return true;
-}
+bool decodeField(const Json& v, bool& out, FieldContext&) { return readJsonValue(v, out); }
+bool decodeField(const Json& v, int& out, FieldContext&) { return readJsonValue(v, out); }
+bool decodeField(const Json& v, float& out, FieldContext&) { return readJsonValue(v, out); }
+bool decodeField(const Json& v, double& out, FieldContext&) { return readJsonValue(v, out); }
+bool decodeField(const Json& v, std::string& out, FieldContext&) { return readJsonValue(v, out); }
 
 static bool numbers(const Json& v, std::size_t min, std::size_t max, float* out) {
     if (!v.is_array() || v.size() < min || v.size() > max) return false;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!readJsonValue(v[i], out[i])) return false;
     return true;
 }
 
@@ -147,10 +120,7 @@ bool decodeReferencePath(const Json& v, std::string& path) {
 }
 
 bool decodeEnum(const Json& v, std::span<const char* const> names, int& out) {
-    if (v.is_number_integer()) {
-        out = v.get<int>();
-        return true;
-    }
+    if (v.is_number()) return readJsonValue(v, out);
     if (!v.is_string()) return false;
     const std::string s = v.get<std::string>();
     for (std::size_t i = 0; i < names.size(); ++i)

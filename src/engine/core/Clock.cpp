@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,7 +8,7 @@ namespace engine {
 namespace {
 
 // Proleptic Gregorian calendar conversions (H. Hinnant's algorithms).
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+constexpr std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -29,6 +30,11 @@ void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The span of the text form, whose years have four digits: 0000-01-01
+// 00:00:00 to 9999-12-31 23:59:59.
+constexpr std::int64_t kFirstSecond = daysFromCivil(0, 1, 1) * 86400;
+constexpr std::int64_t kLastSecond = daysFromCivil(9999, 12, 31) * 86400 + 86399;
 
 }  // namespace
 
@@ -57,6 +63,8 @@ int DateTime::dayOfWeek() const {
 }
 
 std::string DateTime::format() const {
+    if (const std::int64_t s = toLocalSeconds(); s < kFirstSecond || s > kLastSecond)
+        return fromLocalSeconds(std::clamp(s, kFirstSecond, kLastSecond)).format();
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return buf;
@@ -85,8 +93,13 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     return t;
 }
 
+// Held within the span of the text form, so a time the clock gives is always
+// written and read back the same (a clock set past 9999 stands at its end).
 DateTime Clock::now() const {
-    return DateTime::fromLocalSeconds(static_cast<std::int64_t>(std::floor(localSeconds())));
+    const double seconds = std::floor(localSeconds());
+    if (!(seconds >= static_cast<double>(kFirstSecond))) return DateTime::fromLocalSeconds(kFirstSecond);
+    if (seconds > static_cast<double>(kLastSecond)) return DateTime::fromLocalSeconds(kLastSecond);
+    return DateTime::fromLocalSeconds(static_cast<std::int64_t>(seconds));
 }
 
 ManualClock::ManualClock(DateTime start) : seconds_(static_cast<double>(start.toLocalSeconds())) {}

@@ -16,7 +16,8 @@ struct DateTime {
     // Days since 1970-01-01 of the calendar date.
     std::int64_t dayNumber() const;
     int dayOfWeek() const;  // 0 = Sunday
-    // "YYYY-MM-DD HH:MM:SS".
+    // "YYYY-MM-DD HH:MM:SS"; a date-time outside the years 0000 to 9999 is
+    // written as the nearest end of that span, so the text always parses.
     std::string format() const;
     static std::optional<DateTime> parse(std::string_view text);
     bool operator==(const DateTime&) const = default;
@@ -29,6 +30,7 @@ public:
     virtual ~Clock() = default;
     virtual double localSeconds() const = 0;
     virtual void advance(double realSeconds) { (void)realSeconds; }
+    // Within the years 0000 to 9999, the span of DateTime's text form.
     DateTime now() const;
 };
 

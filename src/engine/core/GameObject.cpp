@@ -12,11 +12,14 @@
 namespace engine {
 namespace {
 
-GameObject* searchTree(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, bool activeOnly) {
+enum class Search { All, Active, Live };  // Live: active and not being destroyed
+
+GameObject* searchTree(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, Search search) {
     for (auto& o : list) {
-        if (activeOnly && !o->activeInHierarchy()) continue;
+        if (search != Search::All && !o->activeInHierarchy()) continue;
+        if (search == Search::Live && o->isDestroying()) continue;
         if (o->name() == name) return o.get();
-        if (auto* found = searchTree(o->children(), name, activeOnly)) return found;
+        if (auto* found = searchTree(o->children(), name, search)) return found;
     }
     return nullptr;
 }
@@ -173,7 +176,7 @@ void GameObject::setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-
 void GameObject::setAsFirstSibling() { setSiblingIndex(0); }
 
 GameObject* GameObject::findDescendant(std::string_view name) const {
-    return searchTree(children_, name, false);
+    return searchTree(children_, name, Search::All);
 }
 
 GameObject* GameObject::findPath(std::string_view path) const {
@@ -204,9 +207,15 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
 GameObject* GameObject::find(std::string_view name) {
     GameObject* found = nullptr;
     forEachLoadedScene([&](Scene& s) {
-        if (!found) found = searchTree(s.roots(), name, true);
+        if (!found) found = searchTree(s.roots(), name, Search::Active);
     });
     return found;
+}
+
+GameObject* GameObject::findMessageTarget(std::string_view name) {
+    SceneSystem& scenes = Engine::current().scenes();
+    if (GameObject* survivor = searchTree(scenes.persistent().roots(), name, Search::Live)) return survivor;
+    return searchTree(scenes.active().roots(), name, Search::Live);
 }
 
 GameObject* GameObject::findWithTag(std::string_view tag) {
@@ -230,12 +239,13 @@ void destroy(GameObject* object, float delay) {
     if (!object) return;
     Engine& engine = Engine::current();
     if (delay <= 0) {
+        object->destroyQueued_ = true;
         engine.queueDestroy(*object);
         return;
     }
     Ref<GameObject> ref(object);
     engine.timers().add(nullptr, "destroy", engine.time().time + delay, -1, [ref] {
-        if (GameObject* o = ref.get()) Engine::current().queueDestroy(*o);
+        if (GameObject* o = ref.get()) destroy(o);
     });
 }
 

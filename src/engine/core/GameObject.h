@@ -39,7 +39,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
-    bool isDestroying() const { return destroying_; }
+    // True from destroy() on: the object goes at the end of the frame.
+    bool isDestroying() const { return destroyQueued_ || destroying_; }
 
     Transform& transform() const;
     Scene* scene() const { return scene_; }
@@ -80,6 +81,10 @@ public:
     // Look-ups over the loaded scenes (active scene first, then the objects
     // that survive scene loads). Name and tag look-ups see active objects only.
     static GameObject* find(std::string_view name);
+    // The object a message from outside reaches by name: as find, but the
+    // objects that survive scene loads come first (the host's receiver wins
+    // over a namesake in a scene) and objects being destroyed are skipped.
+    static GameObject* findMessageTarget(std::string_view name);
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
     // Every object of the loaded scenes, depth first (inactive ones on request).
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<GameObject> detachFromParent();
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
     friend void dontDestroyOnLoad(GameObject&);
+    friend void destroy(GameObject*, float);
     void moveToScene(Scene& scene);
 
     std::string name_;
@@ -105,6 +111,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    bool destroyQueued_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -37,6 +39,12 @@ constexpr Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// A sum worked out in 64 bits, held at the 32-bit limits instead of wrapping.
+constexpr std::int32_t saturateToInt32(std::int64_t v) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return v > Limits::max() ? Limits::max() : v < Limits::min() ? Limits::min() : static_cast<std::int32_t>(v);
+}
 
 // Unit quaternion. Euler angles are in degrees and follow the convention of
 // common component engines: applied about z, then x, then y.

@@ -18,7 +18,7 @@ void MessageQueue::dispatch() {
 }
 
 void MessageQueue::deliver(const Message& m) {
-    GameObject* target = GameObject::find(m.object);
+    GameObject* target = GameObject::findMessageTarget(m.object);
     if (!target) {
         Log::error("SendMessage " + m.method + ": no active object named \"" + m.object + "\"; message dropped");
         return;

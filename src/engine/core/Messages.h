@@ -6,7 +6,8 @@ namespace engine {
 
 // Messages to objects by name (the host and the browser page talk to the game
 // this way). Queued from anywhere, dispatched at the start of the next frame
-// in arrival order to the handlers of the first active object of that name.
+// in arrival order to the handlers of the first live object of that name,
+// the objects that survive scene loads first (GameObject::findMessageTarget).
 class MessageQueue {
 public:
     struct Message {

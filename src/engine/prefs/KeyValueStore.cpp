@@ -1,9 +1,11 @@
 #include "engine/prefs/KeyValueStore.h"
 
-#include <limits>
+#include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
 
@@ -42,6 +44,27 @@ bool decodeHex(const std::string& hex, std::string& out) {
     return true;
 }
 
+// An entry as save() writes it: {"type": ..., "value": ...}, or a string as
+// {"type": "string", "hex": ...}. Nothing when it is not one of those or its
+// value does not fit the type.
+std::optional<KeyValueStore::Value> decodeEntry(const json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    static const json kAbsent;
+    const auto field = [&](const char* key) -> const json& {
+        auto it = entry.find(key);
+        return it == entry.end() ? kAbsent : *it;
+    };
+    std::string type, text, hex;
+    std::int32_t i = 0;
+    float f = 0;
+    if (!readJsonValue(field("type"), type)) return std::nullopt;
+    if (type == "int" && readJsonValue(field("value"), i)) return i;
+    if (type == "float" && readJsonValue(field("value"), f)) return f;
+    if (type == "string" && readJsonValue(field("value"), text)) return text;
+    if (type == "string" && readJsonValue(field("hex"), hex) && decodeHex(hex, text)) return text;
+    return std::nullopt;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
@@ -57,23 +80,9 @@ void KeyValueStore::load() {
         keepAsideCorrupt(file_);
         return;
     }
-    std::string decoded;
     for (auto& [key, entry] : doc.items()) {
-        const json* type = entry.is_object() && entry.contains("type") ? &entry["type"] : nullptr;
-        const json* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
-        if (type && value && *type == "int" && value->is_number_integer() &&
-            value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-            value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
-            values_[key] = static_cast<std::int32_t>(value->get<std::int64_t>());
-        else if (type && value && *type == "float" && value->is_number())
-            values_[key] = value->get<float>();
-        else if (type && value && *type == "string" && value->is_string())
-            values_[key] = value->get<std::string>();
-        else if (type && *type == "string" && entry.contains("hex") && entry["hex"].is_string() &&
-                 decodeHex(entry["hex"].get<std::string>(), decoded))
-            values_[key] = decoded;
-        else
-            Log::warning("key-value store: entry \"" + key + "\" is malformed and was skipped");
+        if (std::optional<Value> value = decodeEntry(entry)) values_[key] = std::move(*value);
+        else Log::warning("key-value store: entry \"" + key + "\" is malformed and was skipped");
     }
 }
 
@@ -99,7 +108,16 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
 }
 
 void KeyValueStore::setInt(std::string_view key, std::int32_t value) { values_.insert_or_assign(std::string(key), value); }
-void KeyValueStore::setFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+// JSON has no text for NaN or infinity: such a value would be saved as null
+// and lost at the next start, so it is refused here where it can be seen.
+void KeyValueStore::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::error("key-value store: \"" + std::string(key) + "\" cannot hold " + std::to_string(value) +
+                   "; the old value stays");
+        return;
+    }
+    values_.insert_or_assign(std::string(key), value);
+}
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }

@@ -33,11 +33,13 @@ public:
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     void setInt(std::string_view key, std::int32_t value);
+    // NaN and infinity are refused with an error; the key keeps its value.
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
+    // False (with the reason logged) when the file could not be written.
     bool save();
 
     const std::map<std::string, Value, std::less<>>& entries() const { return values_; }

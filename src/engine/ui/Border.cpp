@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonValues.h"
+
 namespace engine {
 
 bool decodeField(const Json& v, Border& out, FieldContext&) {
     if (!v.is_array() || v.size() != 4) return false;
-    for (const Json& e : v)
-        if (!e.is_number() || e.get<float>() < 0) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+    float f[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!readJsonValue(v[i], f[i]) || f[i] < 0) return false;
+    out = {f[0], f[1], f[2], f[3]};
     return true;
 }
 

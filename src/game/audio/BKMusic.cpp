@@ -40,8 +40,8 @@ void BKMusic::onEnable() {
     music.setLoop(true);
     _bgmSource = music;
     _btnSource = gameObject().addComponent<AudioSource>();
-    if (engine::Prefs::hasKey("MusicValue")) MusicValue = engine::Prefs::getFloat("MusicValue");
-    if (engine::Prefs::hasKey("SoundValue")) SoundValue = engine::Prefs::getFloat("SoundValue");
+    sceneVolumes_ = {MusicValue, SoundValue};
+    readStoredVolumes();
     _bgmSource->setVolume(MusicValue);
     _btnSource->setVolume(SoundValue);
 }

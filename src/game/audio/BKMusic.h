@@ -22,7 +22,8 @@ namespace game {
 // Every effect but a click gets a temporary player object tagged
 // "TempSounds" ("SoundTemp_", "LoopSound_", "TimedSound_", "Voice_" + path),
 // listed in soundObjects so volume changes, muting and stopping reach it.
-// Volumes persist under "MusicValue" and "SoundValue".
+// Volumes persist under "MusicValue" and "SoundValue"; muting sets both to 0
+// in memory and unmuting brings back the stored ones.
 //
 // One player for the whole run, part of the start scene's data. The live
 // one is held as a weak handle, which resolves to nothing once that
@@ -78,7 +79,13 @@ private:
     engine::Routine voiceFromNames();
     engine::Routine voiceFromClips(std::vector<Clip> clips);
     engine::Routine voiceLine(Clip clip, std::string name, std::function<void()> next);
+    // The stored volumes, or the scene's where none is stored.
+    void readStoredVolumes();
 
+    struct Volumes {
+        float music = 1.0f, sound = 1.0f;
+    };
+    Volumes sceneVolumes_;
     bool started_ = false;
 };
 

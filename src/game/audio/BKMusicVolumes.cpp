@@ -48,6 +48,11 @@ float changeVolume(float value, const char* key, AudioSource* own) {
 
 }  // namespace
 
+void BKMusic::readStoredVolumes() {
+    MusicValue = engine::Prefs::getFloat("MusicValue", sceneVolumes_.music);
+    SoundValue = engine::Prefs::getFloat("SoundValue", sceneVolumes_.sound);
+}
+
 void BKMusic::StopSounds() {
     pauseIfPlaying(_bgmSource.get());
     pauseIfPlaying(_btnSource.get());
@@ -62,7 +67,9 @@ void BKMusic::OpenSounds() {
     engine::AudioListener::setVolume(1);
     if (AudioSource* music = _bgmSource.get()) resumeOrRestart(*music);
     forEachPlayer(soundObjects, [](GameObject&, AudioSource& player) { resumeOrRestart(player); });
-    // The volumes stay as muting left them (0) until a Change call sets them.
+    // Muting set both volumes to 0 in memory only; the store still holds the
+    // player's choice (the settings panel makes no Change call on unmuting).
+    readStoredVolumes();
     UpdateVolumeSettings();
 }
 

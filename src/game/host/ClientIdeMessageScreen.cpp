@@ -63,7 +63,10 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& payload) {
         return;
     }
     const ScreenFit fit = fitScreen(width, height, target.first, target.second, OldorthographicSize);
-    if (engine::Camera* camera = orthographicMainCamera()) camera->orthographicSize = fit.orthographicSize;
+    // No size is recorded before the first scene load after the receiver's:
+    // the camera keeps its own until then.
+    engine::Camera* camera = OldorthographicSize > 0 ? orthographicMainCamera() : nullptr;
+    if (camera) camera->orthographicSize = fit.orthographicSize;
     for (engine::Canvas* canvas : engine::GameObject::findObjectsOfType<engine::Canvas>()) {
         auto* scaler = canvas->getComponent<engine::CanvasScaler>();
         if (!scaler) continue;

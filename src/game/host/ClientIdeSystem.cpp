@@ -1,6 +1,7 @@
 #include "game/host/ClientIdeSystem.h"
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,15 +26,27 @@ constexpr std::string_view kPicture = "fbff11";
 
 // Every path that leaves an answer needs the receiver; without it the
 // request is given up before the host hears of it.
-template <class F>
-bool leave(std::string_view name, F&& store) {
+ClientIdeMessage* receiverFor(std::string_view name) {
     ClientIdeMessage* receiver = ClientIdeMessage::Instance.get();
-    if (!receiver) {
-        Log::error("没有ClientIdeMessage实例, 请求已放弃: " + std::string(name));
-        return false;
+    if (!receiver) Log::error("没有ClientIdeMessage实例, 请求已放弃: " + std::string(name));
+    return receiver;
+}
+
+// The answer waits before the call, so a host that answers at once finds it.
+// A call that fails takes it back: the next answer would go to a request the
+// host never heard of while the caller after it waits for ever.
+template <class A>
+void queueAndCall(std::string_view name, std::string_view parameter, std::deque<A> ClientIdeMessage::*queue,
+                  A answer) {
+    ClientIdeMessage* receiver = receiverFor(name);
+    if (!receiver) return;
+    (receiver->*queue).push_back(std::move(answer));
+    try {
+        ClientIdeSystem::ClientCell(name, parameter);
+    } catch (...) {
+        (receiver->*queue).pop_back();
+        throw;
     }
-    store(*receiver);
-    return true;
 }
 
 bool isShortcutName(std::string_view name) {
@@ -117,40 +130,48 @@ void ClientIdeSystem::IS_HOST_CLIENT(std::string_view name, std::string_view par
     logCell(kBlue, name, parameter);
     // Only a video waits for its flag; the answer of any other name is dropped.
     const bool video = name == ClientIde::Video || name == ClientIde::TestVideo;
-    if (video && !leave(name, [&](ClientIdeMessage& r) { r.Action = std::move(answer); })) return;
+    if (video) {
+        ClientIdeMessage* receiver = receiverFor(name);
+        if (!receiver) return;
+        receiver->Action = std::move(answer);
+    }
     ClientCell(name, parameter);
 }
 
 void ClientIdeSystem::IS_HOST_C_CLIENT(std::string_view name, std::string_view parameter, FlagAnswer answer) {
     logCell(kYellow, name, parameter);
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionBool.push_back(std::move(answer)); }))
-        ClientCell(name, parameter);
+    queueAndCall(name, parameter, &ClientIdeMessage::ActionBool, std::move(answer));
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_CHANNEL(std::string_view name, std::string_view parameter, ChannelAnswer answer) {
     logCell(kYellow, name, parameter);
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionCh.push_back(std::move(answer)); })) ClientCell(name, parameter);
+    queueAndCall(name, parameter, &ClientIdeMessage::ActionCh, std::move(answer));
 }
 
 void ClientIdeSystem::IS_HOST_CLIENT_IMG(std::string_view name, std::string_view parameter, PictureAnswer answer) {
     logCell(kPicture, name, parameter);
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionIMG.push_back(std::move(answer)); }))
-        ClientCell(name, parameter);
+    queueAndCall(name, parameter, &ClientIdeMessage::ActionIMG, std::move(answer));
 }
 
 void ClientIdeSystem::IS_HOST_RPK_AD(std::string_view name, AdParamAnswer answer) {
     Log::info("<color=#fbff00> ============== Cell: 请求AD参数 ============ </color>");
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionRpkAd.push_back(std::move(answer)); })) ClientCell(name, "");
+    queueAndCall(name, "", &ClientIdeMessage::ActionRpkAd, std::move(answer));
 }
 
 void ClientIdeSystem::Is_HOST_RPK_YSVAL(std::string_view name, TextAnswer answer) {
     logCell(kYellow, name, "隐私政策内容");
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionString = std::move(answer); })) ClientCell(name, "");
+    if (ClientIdeMessage* receiver = receiverFor(name)) {
+        receiver->ActionString = std::move(answer);
+        ClientCell(name, "");
+    }
 }
 
 void ClientIdeSystem::IS_HOST_AB_PATH(std::string_view name, std::string_view parameter, PathsAnswer answer) {
     logCell(kYellow, name, parameter);
-    if (leave(name, [&](ClientIdeMessage& r) { r.ActionAb = std::move(answer); })) ClientCell(name, parameter);
+    if (ClientIdeMessage* receiver = receiverFor(name)) {
+        receiver->ActionAb = std::move(answer);
+        ClientCell(name, parameter);
+    }
 }
 
 void ClientIdeSystem::IS_AUDIO_CLIENT(int code, std::string_view resource, bool open, float openTime, float duration) {

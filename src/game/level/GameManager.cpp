@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/level/LevelController.h"
 #include "game/progress/ProcessInstance.h"
 #include "game/progress/SaveData.h"
@@ -48,7 +49,7 @@ void GameManager::ResumeTimer() {
 void GameManager::CoinsPurchase(std::int32_t coins) {
     SaveData* record = SaveData::InstanceFor("GameManager.CoinsPurchase");
     if (!record) return;
-    record->Coins += coins;
+    record->Coins = engine::saturateToInt32(std::int64_t{record->Coins} + coins);
     VX_SaveLoad::SaveProgress();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "game/progress/ProcessInstance.h"
 
@@ -9,6 +10,7 @@ namespace game {
 namespace {
 
 using engine::Prefs;
+using engine::saturateToInt32;
 
 void storeInt(std::string_view key, std::int32_t value) {
     Prefs::setInt(key, value);
@@ -34,8 +36,9 @@ void BrawnManager::Coins(std::int32_t value) {
     storeInt(CoinsPPName, value);
 }
 
-void BrawnManager::AddCoins(std::int32_t coinsNum) { Coins(Coins() + coinsNum); }
-void BrawnManager::DelCoins(std::int32_t coinsNum) { Coins(Coins() - coinsNum); }
+// Balances stop at the 32-bit limits: a wrapped value would be stored as if earned.
+void BrawnManager::AddCoins(std::int32_t coinsNum) { Coins(saturateToInt32(std::int64_t{Coins()} + coinsNum)); }
+void BrawnManager::DelCoins(std::int32_t coinsNum) { Coins(saturateToInt32(std::int64_t{Coins()} - coinsNum)); }
 
 std::int32_t BrawnManager::Brawns() {
     if (brawns == -1) brawns = Prefs::getInt(BrawnsPPName, 0);
@@ -47,12 +50,16 @@ void BrawnManager::Brawns(std::int32_t value) {
     storeInt(BrawnsPPName, value);
 }
 
-void BrawnManager::AddBrawns(std::int32_t brawnNum) { Brawns(Brawns() + brawnNum); }
+void BrawnManager::AddBrawns(std::int32_t brawnNum) { Brawns(saturateToInt32(std::int64_t{Brawns()} + brawnNum)); }
 
+// Periods that accrued while away fill stamina up to the cap rather than
+// being refused whole; stamina already above the cap is left as it is.
 void BrawnManager::AddBrawnByTime(std::int32_t brawnNum) {
-    const std::int64_t after = std::int64_t{Brawns()} + brawnNum;
+    const std::int32_t before = Brawns();
+    const std::int64_t after = std::int64_t{before} + brawnNum;
     if (after > BrawnsMax) {
         engine::Log::info("体力已达上限!");
+        if (before < BrawnsMax) Brawns(BrawnsMax);
         return;
     }
     Brawns(static_cast<std::int32_t>(after));
@@ -71,12 +78,18 @@ void BrawnManager::GetBrawnsTime(std::string value) {
 
 void BrawnManager::restartRefillClock() { GetBrawnsTime(engine::Engine::current().clock().now().format()); }
 
-float BrawnManager::MusicValue() { return Prefs::getFloat(MusicPPName, 0.0f); }
-void BrawnManager::MusicValue(float value) { storeFloat(MusicPPName, value); }
+float BrawnManager::MusicValue() { return musicValue = Prefs::getFloat(MusicPPName, 0.0f); }
+void BrawnManager::MusicValue(float value) {
+    musicValue = value;
+    storeFloat(MusicPPName, value);
+}
 void BrawnManager::ChangeMusicValue(std::int32_t value) { MusicValue(MusicValue() + static_cast<float>(value)); }
 
-float BrawnManager::SoundValue() { return Prefs::getFloat(SoundPPName, 0.0f); }
-void BrawnManager::SoundValue(float value) { storeFloat(SoundPPName, value); }
+float BrawnManager::SoundValue() { return soundValue = Prefs::getFloat(SoundPPName, 0.0f); }
+void BrawnManager::SoundValue(float value) {
+    soundValue = value;
+    storeFloat(SoundPPName, value);
+}
 void BrawnManager::ChangeSoundValue(std::int32_t value) { SoundValue(SoundValue() + static_cast<float>(value)); }
 
 std::int32_t BrawnManager::Levels() {
@@ -92,6 +105,6 @@ void BrawnManager::Levels(std::int32_t value) {
     storeInt(levelSaveName, value);
 }
 
-void BrawnManager::NextLevel() { Levels(Levels() + 1); }
+void BrawnManager::NextLevel() { Levels(saturateToInt32(std::int64_t{Levels()} + 1)); }
 
 }  // namespace game

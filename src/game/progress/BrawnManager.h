@@ -27,7 +27,10 @@ public:
     static constexpr std::int32_t BrawnsTime = 300;  // seconds per refilled point
 
     std::chrono::seconds nextGetBrawnsTime{0};  // time since the last refill, last measured
+    float musicValue = 1.0f;                    // the music value last read or written
+    float soundValue = 1.0f;                    // the sound value last read or written
     std::int32_t tempLevelId = 1;               // the level (1-based) the next level scene builds
+    std::int32_t tempModeId = 0;                // not persisted; nothing reads it yet
 
     std::int32_t Coins();
     void Coins(std::int32_t value);
@@ -37,8 +40,8 @@ public:
     std::int32_t Brawns();
     void Brawns(std::int32_t value);
     void AddBrawns(std::int32_t brawnNum);
-    // The time refill's grant: refused whole (and logged) when it would pass
-    // BrawnsMax.
+    // The time refill's grant: up to BrawnsMax at most, logged when the cap
+    // cut it.
     void AddBrawnByTime(std::int32_t brawnNum);
 
     // The last refill time as "YYYY-MM-DD HH:MM:SS" local time.
@@ -47,7 +50,8 @@ public:
     // The last refill time becomes the clock's now.
     void restartRefillClock();
 
-    // Read from the store every time (0 when never written).
+    // Read from the store every time (0 when never written) and kept in
+    // musicValue / soundValue, as every write is.
     float MusicValue();
     void MusicValue(float value);
     void ChangeMusicValue(std::int32_t value);

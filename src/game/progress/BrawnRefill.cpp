@@ -44,7 +44,9 @@ BrawnRefillStep RunBrawnRefill() {
     BrawnRefillStep step;
     if (brawns.Brawns() < BrawnManager::BrawnsMax)
         step.countdown = minutesSeconds(BrawnManager::BrawnsTime - elapsed % BrawnManager::BrawnsTime);
-    if (elapsed > BrawnManager::BrawnsTime) {
+    // A point is due the moment a whole period has passed, when the countdown
+    // would read 05:00 again.
+    if (elapsed >= BrawnManager::BrawnsTime) {
         const std::int64_t periods = elapsed / BrawnManager::BrawnsTime;
         brawns.AddBrawnByTime(static_cast<std::int32_t>(
             std::min<std::int64_t>(periods, std::numeric_limits<std::int32_t>::max())));

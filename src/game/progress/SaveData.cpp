@@ -1,8 +1,8 @@
 #include "game/progress/SaveData.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "game/progress/ProcessInstance.h"
 
@@ -15,28 +15,9 @@ struct SaveSlot {
     std::optional<SaveData> record;
 };
 
-bool readField(const Json& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
-}
-
-bool readField(const Json& v, std::int32_t& out) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    if (v.is_number_unsigned()) {
-        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(Limits::max())) return false;
-    } else if (!v.is_number_integer() || v.get<std::int64_t>() < Limits::min() ||
-               v.get<std::int64_t>() > Limits::max()) {
-        return false;
-    }
-    out = static_cast<std::int32_t>(v.get<std::int64_t>());
-    return true;
-}
-
-bool readField(const Json& v, std::string& out) {
-    if (!v.is_string()) return false;
-    out = v.get<std::string>();
-    return true;
+template <class V>
+bool readField(const Json& v, V& out) {
+    return engine::readJsonValue(v, out);
 }
 
 bool readField(const Json& v, std::vector<PlayerCar>& out) {

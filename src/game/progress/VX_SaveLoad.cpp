@@ -47,34 +47,38 @@ std::string VX_SaveLoad::HashGenerator(std::string_view saveContent) {
     return hex;
 }
 
-void VX_SaveLoad::SaveProgress() {
+bool VX_SaveLoad::SaveProgress() {
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.SaveProgress");
-    if (!record) return;
+    if (!record) return false;
     record->hashOfSaveData = digestOf(*record);
-    engine::writeFileAtomically(GetSavePath(), record->toJsonText());
+    return engine::writeFileAtomically(GetSavePath(), record->toJsonText());
 }
 
-void VX_SaveLoad::LoadProgress() {
+// A file that could not be written is logged by the write; the success lines
+// are left out then, as the next start would not find this progress.
+bool VX_SaveLoad::LoadProgress() {
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.LoadProgress");
-    if (!record) return;
+    if (!record) return false;
     const std::filesystem::path path = GetSavePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
+        if (!SaveProgress()) return false;
         engine::Log::info("New Game Creation Successful --> " + path.string());
-        SaveProgress();
-        return;
+        return true;
     }
     const std::optional<std::string> text = engine::readWholeFile(path);
     const std::optional<SaveData> read = text ? record->readOver(*text) : std::nullopt;
+    bool written = true;
     if (read && digestOf(*read) == read->hashOfSaveData) {
         *record = *read;
     } else {
         SaveData::SetInstance(SaveData());
         DeleteProgress();
-        SaveProgress();
+        written = SaveProgress();
         engine::Log::warning("Save file modification detected, Resetting your progress !");
     }
-    engine::Log::info("Game Load Successful --> " + path.string());
+    if (written) engine::Log::info("Game Load Successful --> " + path.string());
+    return written;
 }
 
 void VX_SaveLoad::DeleteProgress() {

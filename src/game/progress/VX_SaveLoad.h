@@ -21,8 +21,11 @@ public:
     // 64 lowercase hexadecimal digits.
     static std::string HashGenerator(std::string_view saveContent);
 
-    static void SaveProgress();
-    static void LoadProgress();
+    // False when there is no record or the file could not be written.
+    static bool SaveProgress();
+    // False when there is no record, or a new game or a reset could not be
+    // written (the record in memory is then the new one all the same).
+    static bool LoadProgress();
     static void DeleteProgress();
 };
 

@@ -128,6 +128,31 @@ TEST_F(PrefabTest, ErrorsNameTheAssetAndPathAndTheRestStillLoads) {
     EXPECT_NE(root->findPath("Child"), nullptr);
 }
 
+TEST_F(PrefabTest, NumbersThatDoNotFitTheirFieldAreOfTheWrongKind) {
+    const struct {
+        const char* fields;
+        const char* wrongField;
+    } cases[] = {
+        {R"("levels": [{ "Level_Time": 18446744073709551615 }])", "TestPanel.levels.Level_Time"},
+        {R"("levels": [{ "Level_Time": 2147483648 }])", "TestPanel.levels.Level_Time"},
+        {R"("levels": [{ "Level_Time": 90.5 }])", "TestPanel.levels.Level_Time"},
+        {R"("fadeTime": 1e39)", "TestPanel.fadeTime"},
+        {R"("mode": 4294967298)", "TestPanel.mode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        log.clear();
+        add("UI/Numbers", std::string(R"({ "name": "Numbers", "components": [{ "type": "TestPanel", )") + c.fields +
+                              " }] }");
+        auto* panel = instantiate("UI/Numbers")->getComponent<TestPanel>();
+        EXPECT_TRUE(log.contains(LogLevel::Error,
+                                 "field \"" + std::string(c.wrongField) + "\" has a value of the wrong kind"));
+        EXPECT_FLOAT_EQ(panel->fadeTime, 1.0f);
+        EXPECT_EQ(panel->mode, Mode::Off);
+        for (const LevelRecord& level : panel->levels) EXPECT_EQ(level.Level_Time, 0);
+    }
+}
+
 TEST_F(PrefabTest, MissingOrMalformedAssetsGiveNothing) {
     EXPECT_EQ(instantiate("UI/Nowhere"), nullptr);
     EXPECT_TRUE(log.contains(LogLevel::Error, "Resources: no asset at \"UI/Nowhere\""));

@@ -46,4 +46,28 @@ TEST_F(MessageTest, MissingObjectMethodOrFailingHandlerIsLoggedAndDropped) {
     EXPECT_EQ(engine().messages().pending(), 0u);
 }
 
+// A message reaches one object: the live one, and among namesakes the one
+// that survives scene loads (a host's receiver), not one in the scene.
+TEST_F(MessageTest, TheSurvivorOfSceneLoadsWinsAndObjectsBeingDestroyedAreSkipped) {
+    auto& namesake = GameObject::create("ClientIdeMessage").addComponent<Receiver>();
+    auto& survivor = GameObject::create("ClientIdeMessage").addComponent<Receiver>();
+    dontDestroyOnLoad(survivor.gameObject());
+    GameObject& doomed = GameObject::create("Truck");
+    doomed.addComponent<Receiver>();
+    GameObject& doomedParent = GameObject::create("Trailer");
+    GameObject::create("Wheel", &doomedParent).addComponent<Receiver>();
+    auto& liveTruck = GameObject::create("Truck").addComponent<Receiver>();
+    auto& liveWheel = GameObject::create("Wheel").addComponent<Receiver>();
+    destroy(&doomed);
+    destroy(&doomedParent);
+    engine().messages().send("ClientIdeMessage", "callMsg", "answer");
+    engine().messages().send("Truck", "callMsg", "truck");
+    engine().messages().send("Wheel", "callMsg", "wheel");
+    frames(1);
+    EXPECT_THAT(survivor.got, ElementsAre("msg:answer"));
+    EXPECT_TRUE(namesake.got.empty());
+    EXPECT_THAT(liveTruck.got, ElementsAre("msg:truck"));
+    EXPECT_THAT(liveWheel.got, ElementsAre("msg:wheel"));
+}
+
 }  // namespace

@@ -36,6 +36,29 @@ TEST(DateTimeTest, SecondsAndCalendarDaysRoundTrip) {
     EXPECT_EQ(DateTime::fromLocalSeconds(-1), (DateTime{1969, 12, 31, 23, 59, 59}));
 }
 
+// The clock's reading is kept within the years of the four-digit text form,
+// so every time it gives is written and read back unchanged.
+TEST(DateTimeTest, TheClockAndItsTextStayWithinTheYearsTheTextCanHold) {
+    const DateTime first{0, 1, 1, 0, 0, 0}, last{9999, 12, 31, 23, 59, 59};
+    const struct {
+        DateTime set, read;
+    } cases[] = {
+        {{10000, 1, 1, 0, 0, 0}, last},
+        {{12345, 6, 7, 8, 9, 10}, last},
+        {last, last},
+        {{-1, 12, 31, 23, 59, 59}, first},
+        {first, first},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.year);
+        ManualClock clock;
+        clock.set(c.set);
+        EXPECT_EQ(clock.now(), c.read);
+        EXPECT_EQ(DateTime::parse(clock.now().format()), c.read);
+        EXPECT_EQ(DateTime::parse(c.set.format()), c.read) << "a date-time beyond the text's years";
+    }
+}
+
 TEST(RandomTest, SeedReplaysAndRangesHoldTheirBounds) {
     Random a(7), b(7);
     bool sawMin = false, sawMax = false;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -63,13 +64,48 @@ TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 TEST_F(KeyValueStoreTest, MalformedEntriesAreSkippedAndTheRestKept) {
     std::ofstream(storeFile(), std::ios::trunc)
         << R"({"Coins": {"type": "int", "value": 9}, "Big": {"type": "int", "value": 99999999999},
+              "Huge": {"type": "int", "value": 18446744073709551615}, "Fraction": {"type": "int", "value": 2.5},
+              "Wide": {"type": "float", "value": 1e39}, "Level": {"type": "float", "value": 3},
               "Odd": 3, "Name": {"type": "string", "value": "kel"}})";
     startEngine();
     EXPECT_EQ(Prefs::getInt("Coins"), 9);
+    EXPECT_EQ(Prefs::getFloat("Level"), 3.0f);
     EXPECT_EQ(Prefs::getString("Name"), "kel");
-    EXPECT_FALSE(Prefs::hasKey("Big"));
-    EXPECT_FALSE(Prefs::hasKey("Odd"));
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"Big\" is malformed"));
+    for (const char* key : {"Big", "Huge", "Fraction", "Wide", "Odd"}) {
+        EXPECT_FALSE(Prefs::hasKey(key)) << key;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "\"" + std::string(key) + "\" is malformed")) << key;
+    }
+}
+
+TEST_F(KeyValueStoreTest, FloatsThatAreNoNumbersAreRefusedAndTheOldValueStays) {
+    Prefs::setFloat("MusicValue", 0.5f);
+    for (float bad : {NAN, INFINITY, -INFINITY}) {
+        log.clear();
+        Prefs::setFloat("MusicValue", bad);
+        Prefs::setFloat("Fresh", bad);
+        EXPECT_EQ(Prefs::getFloat("MusicValue"), 0.5f) << bad;
+        EXPECT_FALSE(Prefs::hasKey("Fresh")) << bad;
+        EXPECT_EQ(log.count(LogLevel::Error), 2u) << bad;
+        EXPECT_TRUE(log.contains(LogLevel::Error, "\"MusicValue\"")) << bad;
+    }
+    ASSERT_TRUE(Prefs::save());
+    startEngine();
+    EXPECT_EQ(Prefs::getFloat("MusicValue", -1), 0.5f);
+}
+
+TEST_F(KeyValueStoreTest, SaveReportsAFileThatCannotBeWritten) {
+    Prefs::setInt("Coins", 5);
+    std::filesystem::create_directory(storeFile());  // the file's place is taken
+    EXPECT_FALSE(Prefs::save());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot write"));
+    std::filesystem::remove(storeFile());
+
+    const std::filesystem::path notAFolder = dataFolder() / "plain";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    KeyValueStore store(notAFolder / KeyValueStore::kFileName);
+    store.setInt("Coins", 5);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(Prefs::save()) << "and the same store saves once its place is free";
 }
 
 // A process killed at any moment while saving leaves the old or the new

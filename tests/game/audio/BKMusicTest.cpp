@@ -173,7 +173,7 @@ TEST_F(BKMusicTest, ClaerVoiceAlsoCancelsPendingLoads) {
     EXPECT_TRUE(tempSounds().empty());
 }
 
-TEST_F(BKMusicTest, AfterMuteAndUnmuteEverythingPlaysAtVolumeZeroUntilAChangeCall) {
+TEST_F(BKMusicTest, UnmutingBringsBackTheStoredVolumes) {
     music().ChangeMusicValue(0.8f);
     music().ChangeSoundValue(0.9f);
     music().PlayMusic("Sounds/Music");
@@ -188,24 +188,28 @@ TEST_F(BKMusicTest, AfterMuteAndUnmuteEverythingPlaysAtVolumeZeroUntilAChangeCal
     EXPECT_FALSE(loop.isPlaying());
     EXPECT_FALSE(shot.isPlaying());
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FLOAT_EQ(music().MusicValue, 0.0f);
+    EXPECT_FLOAT_EQ(music().SoundValue, 0.0f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("MusicValue"), 0.8f);  // muting is not stored
 
     music().OpenSounds();
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
-    for (AudioSource* s : {music()._bgmSource.get(), &loop, &shot}) {
-        EXPECT_TRUE(s->isPlaying());
-        EXPECT_FLOAT_EQ(s->volume(), 0.0f);
-    }
-    EXPECT_FLOAT_EQ(music().MusicValue, 0.0f);
-    EXPECT_FLOAT_EQ(music().SoundValue, 0.0f);
+    EXPECT_FLOAT_EQ(music().MusicValue, 0.8f);
+    EXPECT_FLOAT_EQ(music().SoundValue, 0.9f);
+    for (AudioSource* s : {music()._bgmSource.get(), &loop, &shot}) EXPECT_TRUE(s->isPlaying());
+    EXPECT_FLOAT_EQ(music()._bgmSource->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(music()._btnSource->volume(), 0.9f);
+    EXPECT_FLOAT_EQ(loop.volume(), 0.8f);  // and then follow the music volume
+    EXPECT_FLOAT_EQ(shot.volume(), 0.9f);
+}
 
-    music().ChangeMusicValue(0.5f);
-    EXPECT_FLOAT_EQ(music()._bgmSource->volume(), 0.5f);
-    EXPECT_FLOAT_EQ(loop.volume(), 0.5f);  // and then follow the music volume
-    EXPECT_FLOAT_EQ(shot.volume(), 0.0f);
-    music().ChangeSoundValue(0.7f);
-    EXPECT_FLOAT_EQ(shot.volume(), 0.7f);
-    EXPECT_FLOAT_EQ(loop.volume(), 0.5f);
+TEST_F(BKMusicTest, UnmutingWithoutStoredVolumesPlaysAtFullVolume) {
+    music().PlayMusic("Sounds/Music");
+    music().StopSounds();
+    music().OpenSounds();
+    EXPECT_FLOAT_EQ(music().MusicValue, 1.0f);
+    EXPECT_FLOAT_EQ(music().SoundValue, 1.0f);
+    EXPECT_FLOAT_EQ(music()._bgmSource->volume(), 1.0f);
 }
 
 TEST_F(BKMusicTest, VolumeChangesAreClampedAndSavedAtOnce) {

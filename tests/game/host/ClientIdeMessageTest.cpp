@@ -2,6 +2,8 @@
 // hands to waiting callbacks and the messages it passes on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HostFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneSystem.h"
@@ -48,6 +50,27 @@ TEST_F(ClientIdeMessageTest, ASecondReceiverDestroysItselfAndAnswersStillReachTh
     ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[&](const ChannelObj&) { answered = true; }});
     send("callChannel", "");
     EXPECT_TRUE(answered);
+}
+
+// The host answers in the very frame a scene with a second receiver (or
+// any object of the receiver's name) loads: the duplicate is not destroyed
+// yet, but the answer must still reach the receiver of the run.
+TEST_F(ClientIdeMessageTest, AnAnswerInTheFrameASecondReceiverAppearsReachesTheFirstOnce) {
+    const std::pair<const char*, std::function<void(engine::Scene&)>> scenes[] = {
+        {"WithReceiver", [this](engine::Scene&) { createReceiver(); }},
+        {"WithNamesake", [](engine::Scene&) { engine::GameObject::create(ClientIdeMessage::kObjectName); }},
+    };
+    for (const auto& [name, build] : scenes) {
+        std::vector<bool> results;
+        ClientIdeSystem::Control("ADShowVideo", "buy", FlagAnswer{[&](bool ok) { results.push_back(ok); }});
+        engine().scenes().registerScene(name, build);
+        engine::SceneManager::loadScene(name);
+        send("callMsg", "ok");
+        frames(1);
+        EXPECT_EQ(results, std::vector<bool>{true}) << name;
+        EXPECT_EQ(ClientIdeMessage::Instance.get(), receiver) << name;
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
 }
 
 TEST_F(ClientIdeMessageTest, VideoAnswers) {

@@ -178,6 +178,29 @@ TEST_F(ClientIdeSystemTest, AHostMethodTheHostLacksIsAnErrorForTheCaller) {
     EXPECT_NO_THROW(AdShow::AdMore());
 }
 
+// A request whose host call fails must not stay queued: the next answer
+// would go to it while the next caller waits for ever.
+TEST_F(ClientIdeSystemTest, AFailedHostCallTakesItsQueuedAnswerBack) {
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"onHasShortcutInstalled", [] { ClientIdeSystem::Control("onHasShortcutInstalled", FlagAnswer{[](bool) {}}); }},
+        {"onChannelInfo", [] { ClientIdeSystem::Control("onChannelInfo", ChannelAnswer{[](const ChannelObj&) {}}); }},
+        {"CustomizeImg", [] { ClientIdeSystem::Control("CustomizeImg", 1, PictureAnswer{[](PicturePtr) {}}); }},
+        {"getAdInfo", [] { ClientIdeSystem::Control("getAdInfo", AdParamAnswer{[](const RpkADInfo&) {}}); }},
+    };
+    for (const auto& [method, request] : requests) {
+        host->refuse(method);
+        EXPECT_THROW(request(), engine::HostError) << method;
+        EXPECT_EQ(waiting(*receiver), "") << method;
+    }
+    std::vector<std::string> answered;
+    EXPECT_THROW(ClientIdeSystem::Control("onHasShortcutInstalled",
+                                          FlagAnswer{[&](bool) { answered.push_back("abandoned"); }}),
+                 engine::HostError);
+    ClientIdeSystem::Control("onInstallShortcut", FlagAnswer{[&](bool ok) { answered.push_back(ok ? "yes" : "no"); }});
+    send("callBool", "true");
+    EXPECT_EQ(answered, std::vector<std::string>{"yes"});
+}
+
 class WithoutReceiverTest : public host_test::HostTest {
 protected:
     WithoutReceiverTest() { withReceiver = false; }

@@ -58,7 +58,7 @@ TEST_F(PictureDeliveryTest, BytesThatAreNoUsablePictureAnswerWithNoPicture) {
 
 TEST_F(PictureDeliveryTest, MalformedMessagesAreErrorsAndTheRequestKeepsWaiting) {
     for (const char* payload : {"", "2", "2_Kel", "x_Kel_", " 2_Kel_", "0_Kel_", "4_Kel_", "-1_Kel_",
-                                "99999999999_Kel_", "1_Kel_%%%%", "1_Kel_QUJD=x"}) {
+                                "99999999999_Kel_", "1_Kel_%%%%", "1_Kel_QUJD=x", "1_Kel_QQ="}) {
         log.clear();
         EXPECT_FALSE(exchange(payload)) << payload;
         EXPECT_EQ(log.count(LogLevel::Error), 1u) << payload;

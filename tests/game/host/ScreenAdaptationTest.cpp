@@ -76,6 +76,20 @@ TEST_F(ScreenAdaptationTest, TheMainOrthographicCameraKeepsTheDesignWidthInView)
     EXPECT_EQ(camera->orthographicSize, 7);  // a perspective camera is left alone
 }
 
+// The first scene has loaded before the receiver listens: until the next
+// load records a size, there is nothing to grow the camera from.
+TEST_F(ScreenAdaptationTest, TheCameraIsLeftAloneUntilASizeIsRecorded) {
+    auto& camera = engine::GameObject::create("Main Camera").addComponent<engine::Camera>();
+    camera.gameObject().setTag("MainCamera");
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    ASSERT_EQ(ClientIdeMessage::OldorthographicSize, 0);
+    for (const char* payload : {"1080_2400", "2400_1080", ""}) {
+        send("AdjustCanvasScalers", payload);
+        EXPECT_EQ(camera.orthographicSize, 5) << payload;
+    }
+}
+
 TEST_F(ScreenAdaptationTest, SizesThatAreNoPixelSizesAreRefused) {
     auto& scaler = canvas();
     for (const char* payload : {"1080", "1080x2400", "a_b", "0_100", "100_-5", "_", "99999999999_1"}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -158,6 +159,20 @@ TEST_F(GameManagerTest, UnlockEverythingAndCoinsPurchaseAreSaved) {
     EXPECT_EQ(saved.Level, 20);
     EXPECT_EQ(saved.Cars, std::vector<PlayerCar>{PlayerCar(true)});
     EXPECT_EQ(saved.Coins, 500);
+}
+
+TEST_F(GameManagerTest, CoinsPurchaseStopsAtTheLimitsOfTheBalance) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t before, coins, after;
+    } cases[] = {{kMax - 1, 5, kMax}, {kMin + 1, -5, kMin}, {kMax, kMin, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.coins);
+        SaveData::SetInstance(SaveData()).Coins = c.before;
+        game().CoinsPurchase(c.coins);
+        EXPECT_EQ(reloadedSave().Coins, c.after);
+    }
 }
 
 TEST_F(GameManagerTest, SaveOperationsWithoutASaveRecordOnlyLog) {

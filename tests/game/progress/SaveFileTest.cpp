@@ -155,6 +155,33 @@ TEST_F(SaveFileTest, TamperedOrUnreadableFileResetsToANewGame) {
     }
 }
 
+TEST_F(SaveFileTest, AFileThatCannotBeWrittenIsReportedAndNeverCalledSuccessful) {
+    const std::filesystem::path file = VX_SaveLoad::GetSavePath();
+    const struct {
+        const char* name;
+        std::filesystem::path folder;  // made where a file has to be written
+    } cases[] = {
+        {"the file's place taken by a folder (a reset)", file / "taken"},
+        {"the temporary file's place taken by a folder (a new game)", file.string() + ".tmp/taken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(c.folder);
+        SaveData::SetInstance(SaveData());
+        log.clear();
+
+        EXPECT_FALSE(VX_SaveLoad::SaveProgress());
+        EXPECT_FALSE(VX_SaveLoad::LoadProgress());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "cannot write"));
+        EXPECT_FALSE(log.contains("Successful"));
+
+        std::filesystem::remove_all(c.folder.parent_path());
+        EXPECT_TRUE(VX_SaveLoad::SaveProgress());
+        EXPECT_TRUE(VX_SaveLoad::LoadProgress());
+        VX_SaveLoad::DeleteProgress();
+    }
+}
+
 TEST_F(SaveFileTest, DeletedProgressStartsANewGame) {
     saveProgressedRecord();
     VX_SaveLoad::DeleteProgress();
