@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -94,6 +96,12 @@ std::vector<GameObject*> PhysicsWorld::sweep() {
 
 void PhysicsWorld::step(float seconds) {
     for (auto& b : bodies_) b->beforeStep();
+    // Trigger overlaps are judged by this step's contacts alone: a kept point
+    // can outlive the overlap (its normal flips as a body passes through).
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (isTriggerPart(m->getBody0()) || isTriggerPart(m->getBody1())) m->clearManifold();
+    }
     // No sub-steps and no interpolation: exactly one step of the given length.
     world_->stepSimulation(seconds, 0);
     for (auto& b : bodies_) b->afterStep();
@@ -163,6 +171,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + direction * distance);
     RayCallback ray(from, to, mask, hitTriggers);
+    // Bullet's default cast against convex shapes is off by up to a centimetre.
+    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world_->rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
     const PhysicsBody* body = bodyOfObject(ray.m_collisionObject);
