@@ -11,15 +11,17 @@
 #   the program does not hold them at all.
 # The served files are listed in the global property TRUCK_WEB_SERVED_ASSETS
 # as "picture|later;path below the folder;absolute path" (see
-# truck_web_served_assets).
+# truck_web_served_assets), except with UNSERVED: a copy for programs that
+# are never served (the tests), which lists nothing and compiles in what the
+# first frame does not need.
 function(truck_embed_assets target asset_dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "WEB_PICTURES;WEB_LATER" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "UNSERVED" "WEB_PICTURES;WEB_LATER" "")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${asset_dir}" "${asset_dir}/*")
   list(FILTER files EXCLUDE REGEX "(^|/)\\.")
   # sprites/ holds the atlas tool's sources; the game ships their atlas pages.
   list(FILTER files EXCLUDE REGEX "^sprites/")
   list(SORT files)
-  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/embedded_assets")
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/embedded_${target}")
   set(sources "")
   set(declarations "")
   set(entries "")
@@ -28,7 +30,7 @@ function(truck_embed_assets target asset_dir)
     string(MAKE_C_IDENTIFIER "asset_${rel}" symbol)
     set(src "${out_dir}/${symbol}.cpp")
     set(limit "")
-    if(EMSCRIPTEN AND arg_WEB_LATER AND rel MATCHES "${arg_WEB_LATER}")
+    if(EMSCRIPTEN AND NOT arg_UNSERVED AND arg_WEB_LATER AND rel MATCHES "${arg_WEB_LATER}")
       list(APPEND served "later|${rel}|${asset_dir}/${rel}")
       continue()
     elseif(EMSCRIPTEN AND arg_WEB_PICTURES AND rel MATCHES "${arg_WEB_PICTURES}" AND rel MATCHES "\\.png$")
@@ -59,5 +61,7 @@ static const bool kRegistered = registerEmbeddedAssets({kAssets, sizeof(kAssets)
 }
 " @ONLY)
   target_sources(${target} PRIVATE ${sources} "${index}")
-  set_property(GLOBAL APPEND PROPERTY TRUCK_WEB_SERVED_ASSETS ${served})
+  if(NOT arg_UNSERVED)
+    set_property(GLOBAL APPEND PROPERTY TRUCK_WEB_SERVED_ASSETS ${served})
+  endif()
 endfunction()

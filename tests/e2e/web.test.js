@@ -56,6 +56,17 @@ async function looksLikeTheFirstScene(page, name) {
   assert.ok(seen.white[0] > 1000, `${name}: title letters, ${seen.white[0]} white pixels`);
 }
 
+// A first start's consent over the dimmed backdrop: the cream form, the
+// green agree button and the white title on its ribbon.
+async function looksLikeTheConsent(page, name) {
+  const seen = await look(page, name, { points: [[0.01, 0.01], [0.5, 0.5], [0.6, 0.84]],
+    regions: [[0.38, 0.1, 0.62, 0.18]] });
+  near(seen.samples[0], [30, 67, 94], `${name}: dimmed backdrop`, 12);
+  near(seen.samples[1], [255, 246, 229], `${name}: form`, 12);
+  near(seen.samples[2], [76, 198, 51], `${name}: agree button`, 12);
+  assert.ok(seen.white[0] > 1000, `${name}: title letters, ${seen.white[0]} white pixels`);
+}
+
 // The page as it stands before the program runs (the program never arrives).
 async function openLoadingScreen(context, url) {
   const page = await context.newPage();
@@ -163,7 +174,7 @@ test('the probe page: the screen follows the size of the window', async () => {
 test('the game page: the host hears onReady first, and its answers reach the receiver', async () => {
   await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
-    await looksLikeTheFirstScene(page, 'web-game');
+    await looksLikeTheConsent(page, 'web-game');
     const calls = await page.evaluate(() => Module.host.calls.map((c) => c.method));
     assert.equal(calls[0], 'onReady');
 

@@ -129,10 +129,11 @@ void dontDestroyOnLoad(GameObject& object);
 
 // dynamic_cast<T*> for components, remembered per dynamic type: whether a
 // component is a T depends on its type alone, and look-ups run every frame.
-// Interfaces that are not components cross-cast as usual.
-template <class T>
-T* componentAs(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>) {
+// Interfaces that are not components cross-cast as usual. (C is Component,
+// a template parameter only so that typeid waits for its definition.)
+template <class T, class C = Component>
+T* componentAs(C* c) {
+    if constexpr (std::is_base_of_v<C, T>) {
         static std::vector<std::pair<const std::type_info*, bool>> known;
         const std::type_info* type = &typeid(*c);
         for (const auto& [seen, is] : known)
