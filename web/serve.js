@@ -12,7 +12,7 @@ const path = require('path');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm', '.json': 'application/json; charset=utf-8', '.txt': 'text/plain; charset=utf-8',
-  '.png': 'image/png', '.data': 'application/octet-stream'
+  '.png': 'image/png', '.webp': 'image/webp', '.data': 'application/octet-stream'
 };
 
 // The request's path below root, or null when the URL cannot be read

@@ -31,7 +31,7 @@ test('the atlas comes before the first frame, the menu music after it', async ()
       .some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0), null, { timeout: 10000 });
     const seen = await page.evaluate(() => {
       const at = (end) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(end));
-      return { first: window.truckFirstFrameAt, atlas: at('/page0.png').responseEnd, music: at('/BGM2.ogg').startTime,
+      return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
         pictures: Object.keys(Module.truckPictures) };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);

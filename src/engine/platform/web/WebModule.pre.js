@@ -37,12 +37,16 @@ Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
 
 // Pictures served beside the program are decoded by the browser, off the
 // main thread, from the moment this script runs (the build's list, resource
-// path and URL, calls this at the top of the script); main() waits for
-// them. The renderer uploads them from Module.truckPictures (premultiplied,
-// as it blends). One that cannot be had is left out: the engine then logs it
-// as undecodable.
+// path and URL, calls this at the top of the script). main() does not wait
+// for them: the game starts meanwhile and its first frame is drawn once they
+// are there (Module.truckPicturesReady, then Module.truckPicturesDecoded). The
+// renderer uploads them from Module.truckPictures (premultiplied, as it
+// blends). One that cannot be had is left out: the engine then logs it as
+// undecodable.
+Module['truckPicturesReady'] = true;  // until there are pictures to wait for
 function truckDecodeServedPictures(served) {
   var pictures = Module['truckPictures'] = {};
+  Module['truckPicturesReady'] = !served.length;
   var decoded = Promise.all(served.map(function (entry) {
     return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
@@ -55,12 +59,10 @@ function truckDecodeServedPictures(served) {
       console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
     });
   }));
-  Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
-    addRunDependency('truck-pictures');
-    decoded.then(function () {
-      performance.mark('truck:pictures decoded');
-      removeRunDependency('truck-pictures');
-    });
+  decoded.then(function () {
+    performance.mark('truck:pictures decoded');
+    Module['truckPicturesReady'] = true;
+    if (Module['truckPicturesDecoded']) Module['truckPicturesDecoded']();
   });
 }
 

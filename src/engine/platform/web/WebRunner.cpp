@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
@@ -32,15 +33,28 @@ struct Running {
 
 Running* running = nullptr;  // as long as the page
 
+EM_JS(bool, picturesReady, (), { return !!Module['truckPicturesReady']; });
+
+// The page calls draw (a function's table index) when the served pictures
+// are decoded (WebModule.pre.js).
+EM_JS(void, drawWhenPicturesDecoded, (std::intptr_t draw), {
+    Module['truckPicturesDecoded'] = function () { wasmTable.get(draw)(); };
+});
+
 void frame() {
     const double now = emscripten_get_now() / 1000.0;
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
+    if (!picturesReady()) return;  // drawn once the atlas is decoded
     running->renderer->render();
     if (!running->shown) {
         running->shown = true;
         reportFirstFrame();
     }
+}
+
+void firstFrameOnceDecoded() {
+    if (!running->shown) frame();
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
     setUp(engine);
     running->lastSeconds = emscripten_get_now() / 1000.0;
+    drawWhenPicturesDecoded(reinterpret_cast<std::intptr_t>(&firstFrameOnceDecoded));
     frame();  // the first picture now, not an animation frame later
     emscripten_set_main_loop(frame, 0, false);
     return true;
