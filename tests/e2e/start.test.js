@@ -42,20 +42,22 @@ test('the atlas comes before the first frame, the menu music after it', async ()
   });
 });
 
-test('a message the program cannot make room for is dropped with an error, and the next one arrives', async () => {
+test('a message over the size limit or that the program cannot make room for is dropped with an error, and the next one arrives', async () => {
   await withGame(async (page) => {
     // As a browser that refuses to grow the program's memory does: no room
-    // for anything over a megabyte.
+    // for anything over half a megabyte.
     await page.evaluate(() => {
       const malloc = window._malloc;
-      window._malloc = (size) => (size > 1 << 20 ? 0 : malloc(size));
+      window._malloc = (size) => (size > 1 << 19 ? 0 : malloc(size));
       Module.sendMessage('ClientIdeMessage', 'callFail', 'x'.repeat(2 << 20));
-      Module.sendMessage('ClientIdeMessage', 'callFail', 'after the large one');
+      Module.sendMessage('ClientIdeMessage', 'callFail', 'x'.repeat(3 << 18));
+      Module.sendMessage('ClientIdeMessage', 'callFail', 'after the large ones');
     });
-    await waitForLine(page, 'err：after the large one');
+    await waitForLine(page, 'err：after the large ones');
     const dropped = page.lines.filter((l) => l.includes('dropped'));
-    assert.equal(dropped.length, 1);
-    assert.match(dropped[0], /ClientIdeMessage\.callFail dropped: no memory for its 2097152 characters/);
+    assert.equal(dropped.length, 2);
+    assert.match(dropped[0], /ClientIdeMessage\.callFail dropped: its 2097152 characters are over the limit of 1 MiB/);
+    assert.match(dropped[1], /ClientIdeMessage\.callFail dropped: no memory for its 786432 characters/);
     assert.ok(!page.lines.some((l) => l.includes('err：xxx')));
     assert.deepEqual(page.errors, []);
   });

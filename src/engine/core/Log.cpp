@@ -4,20 +4,6 @@
 #include <cstdio>
 
 namespace engine {
-namespace {
-
-struct Registry {
-    std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
-    Log::SinkId next = 1;
-    bool console = true;
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
-}
-
-}  // namespace
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
@@ -28,7 +14,25 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+namespace {
+
+struct Registry {
+    std::vector<std::pair<Log::SinkId, Log::Sink>> sinks;
+    Log::SinkId next = 1;
+    bool console = true;
+    // Folding of repeats: open scopes, the last line and how often it came.
+    int foldScopes = 0;
+    LogLevel lastLevel = LogLevel::Info;
+    std::string lastText;
+    long long repeats = 0;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+void writeToSinks(LogLevel level, std::string_view text) {
     auto& r = registry();
     if (r.console) {
         std::fprintf(level == LogLevel::Info ? stdout : stderr, "[%s] %.*s\n", logLevelName(level),
@@ -37,6 +41,41 @@ void Log::write(LogLevel level, std::string_view text) {
     // Copy: a sink may add or remove sinks while it runs.
     auto sinks = r.sinks;
     for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+// The repeats that were counted, not written, as one line.
+void endRunOfRepeats() {
+    auto& r = registry();
+    const long long hidden = r.repeats - Log::FoldRepeats::kShownRepeats;
+    r.repeats = 0;
+    if (hidden > 0) writeToSinks(r.lastLevel, "(the line above " + std::to_string(hidden) + " more times)");
+}
+
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view text) {
+    auto& r = registry();
+    if (r.foldScopes > 0) {
+        if (r.repeats > 0 && level == r.lastLevel && text == r.lastText) {
+            if (++r.repeats > FoldRepeats::kShownRepeats) return;
+        } else {
+            endRunOfRepeats();
+            r.lastLevel = level;
+            r.lastText = text;
+            r.repeats = 1;
+        }
+    }
+    writeToSinks(level, text);
+}
+
+Log::FoldRepeats::FoldRepeats() { ++registry().foldScopes; }
+
+Log::FoldRepeats::~FoldRepeats() {
+    auto& r = registry();
+    if (--r.foldScopes == 0) {
+        endRunOfRepeats();
+        r.lastText.clear();
+    }
 }
 
 Log::SinkId Log::addSink(Sink sink) {

@@ -27,6 +27,18 @@ public:
     static void removeSink(SinkId id);
     // The console sink is on by default; tests and the simulator turn it off.
     static void setConsoleEnabled(bool enabled);
+
+    // While one lives, a line repeated over and over (a host payload of a
+    // million bad pieces) is written kShownRepeats times, then counted, and
+    // the count is written as one line when the run of repeats ends.
+    class FoldRepeats {
+    public:
+        static constexpr int kShownRepeats = 3;
+        FoldRepeats();
+        ~FoldRepeats();
+        FoldRepeats(const FoldRepeats&) = delete;
+        FoldRepeats& operator=(const FoldRepeats&) = delete;
+    };
 };
 
 // Collects log lines while it lives; tests assert on it.

@@ -7,6 +7,11 @@
 namespace engine {
 
 void MessageQueue::send(std::string object, std::string method, std::string payload) {
+    if (payload.size() > kMaxPayloadBytes) {
+        Log::error("SendMessage " + method + " to \"" + object + "\": a payload of " + std::to_string(payload.size()) +
+                   " bytes is over the limit of " + std::to_string(kMaxPayloadBytes) + "; message dropped");
+        return;
+    }
     queue_.push_back({std::move(object), std::move(method), std::move(payload)});
 }
 
@@ -32,6 +37,7 @@ void MessageQueue::deliver(const Message& m) {
             if (method != m.method) continue;
             handled = true;
             MessageHandler h = handler;
+            Log::FoldRepeats fold;
             runGuarded(c, "message " + m.method, [&] { h(m.payload); });
         }
     }

@@ -10,6 +10,10 @@ namespace engine {
 // the objects that survive scene loads first (GameObject::findMessageTarget).
 class MessageQueue {
 public:
+    // Larger payloads are dropped with an error as they arrive: no host has
+    // a reason to send more, and a hostile one would cost memory and time.
+    static constexpr std::size_t kMaxPayloadBytes = std::size_t{1} << 20;
+
     struct Message {
         std::string object;
         std::string method;

@@ -71,3 +71,41 @@ TEST_F(MessageTest, TheSurvivorOfSceneLoadsWinsAndObjectsBeingDestroyedAreSkippe
 }
 
 }  // namespace
+
+namespace {
+
+struct Chatty : Component {
+    void awake() override {
+        onMessage("callMsg", [](const std::string& p) {
+            for (char piece : p) Log::error(piece == 'x' ? "bad piece" : "other piece");
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(MessageTest, APayloadOverTheLimitIsDroppedAsItArrivesAndTheNextOneComes) {
+    auto& r = GameObject::create("ClientIdeMessage").addComponent<Receiver>();
+    engine().messages().send("ClientIdeMessage", "callMsg", std::string(MessageQueue::kMaxPayloadBytes + 1, 'a'));
+    EXPECT_EQ(engine().messages().pending(), 0u);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "callMsg to \"ClientIdeMessage\": a payload of 1048577 bytes is over"));
+    engine().messages().send("ClientIdeMessage", "callMsg", std::string(MessageQueue::kMaxPayloadBytes, 'b'));
+    frames(1);
+    ASSERT_EQ(r.got.size(), 1u);
+    EXPECT_EQ(r.got[0].size(), 4 + MessageQueue::kMaxPayloadBytes);
+}
+
+// A payload of many bad pieces logs each kind a few times and then counts;
+// lines outside a message's handling are never folded.
+TEST_F(MessageTest, RepeatedLinesOfOneMessageAreFoldedIntoACount) {
+    GameObject::create("ClientIdeMessage").addComponent<Chatty>();
+    engine().messages().send("ClientIdeMessage", "callMsg", std::string(1000, 'x') + "yyxx");
+    frames(1);
+    std::vector<std::string> lines;
+    for (const auto& l : log.lines()) lines.push_back(l.text);
+    EXPECT_THAT(lines, ElementsAre("bad piece", "bad piece", "bad piece", "(the line above 997 more times)",
+                                   "other piece", "other piece", "bad piece", "bad piece"));
+    log.clear();
+    for (int i = 0; i < 5; ++i) Log::info("outside");
+    EXPECT_EQ(log.lines().size(), 5u);
+}

@@ -144,6 +144,13 @@ function truckWithStrings(strings, use) {
 // handled at the start of the next frame; one too large for the program's
 // memory is dropped with an error.
 Module['sendMessage'] = function (object, method, payload) {
+  // Characters are at least a byte each: far over the engine's limit of 1 MiB
+  // (MessageQueue::kMaxPayloadBytes) is dropped here, before it is copied.
+  if (String(payload).length > 1048576) {
+    console.error('truck: message ' + object + '.' + method + ' dropped: its ' + String(payload).length +
+                  ' characters are over the limit of 1 MiB');
+    return;
+  }
   var sent = truckWithStrings([object, method, payload], function (p) { Module['_truck_receive'](p[0], p[1], p[2]); });
   if (!sent) console.error('truck: message ' + object + '.' + method + ' dropped: no memory for its ' +
                            String(payload).length + ' characters');
