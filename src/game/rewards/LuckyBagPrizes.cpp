@@ -1,11 +1,13 @@
 #include "game/rewards/LuckyBagPrizes.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/progress/BrawnManager.h"
+#include "game/rewards/PrizeFlight.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
@@ -41,6 +43,21 @@ void refreshMainPanel() {
     }
 }
 
+// The take of the tips panel: the prize flies to its counter when the main
+// panel is on screen, and the counters show the new balance.
+std::function<void()> takePrize(bool coins) {
+    return [coins] {
+        UIManagerK& ui = UIManagerK::Instance();
+        TipsPanel* tips = ui.isRegistered("TipsPanel") ? ui.GetPanel<TipsPanel>() : nullptr;
+        MainPanel* main = ui.isRegistered("MainPanel") ? ui.GetPanel<MainPanel>() : nullptr;
+        engine::Button* counter = main ? (coins ? main->coinsBtn : main->brawnBtn).get() : nullptr;
+        if (tips && tips->image && counter && counter->gameObject().activeInHierarchy())
+            flyPrizeToCounter(*tips->image, counter->gameObject(), refreshMainPanel);
+        else
+            refreshMainPanel();
+    };
+}
+
 }  // namespace
 
 std::span<const LuckyBagPrize> luckyBagPrizes() { return kLuckyBag; }
@@ -56,8 +73,8 @@ void grantLuckyBagPrize(std::span<const LuckyBagPrize> table) {
     if (prize.stamina > 0) store.AddBrawns(prize.stamina);
     TipsPanel* tips = UIManagerK::Instance().ShowPanel<TipsPanel>();
     if (!tips) return;
-    if (prize.coins > 0) tips->UpdateContext(TipsPanel::kCoins, prize.coins, refreshMainPanel);
-    else tips->UpdateContext(TipsPanel::kStamina, prize.stamina, refreshMainPanel);
+    if (prize.coins > 0) tips->UpdateContext(TipsPanel::kCoins, prize.coins, takePrize(true));
+    else tips->UpdateContext(TipsPanel::kStamina, prize.stamina, takePrize(false));
 }
 
 }  // namespace game

@@ -9,10 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "game/rewards/ApologizeFDPanel.h"
 #include "game/rewards/FDPanel.h"
+#include "game/progress/BrawnManager.h"
 #include "game/rewards/LuckyBagPrizes.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/UIManagerK.h"
 
 using namespace game;
@@ -126,6 +129,29 @@ TEST_F(FDPanelTest, AWatchedVideoPaysOnePrizeWheneverTheAnswerArrives) {
         EXPECT_EQ(errors(), "");
         host->clearCalls();
     }
+}
+
+// Taken from the tips panel over the main panel, the prize flies to its
+// counter, which shows the new balance when it lands.
+TEST_F(FDPanelTest, TheTakenPrizeFliesToItsCounterOnTheMainPanel) {
+    engine::Prefs::setInt(MainPanel::firstValueName, 1);
+    UIManagerK::Instance().ShowPanel<MainPanel>();
+    run(0.5);
+    const std::string coinsBefore = textOf("MainPanel/coins"), staminaBefore = textOf("MainPanel/brawns");
+    panel->btnMax = 3;
+    tapUntilVideo();
+    send("callMsg", "ok");
+    run(1);
+    ASSERT_TRUE(tap("TipsPanel/getBtn"));
+    EXPECT_EQ(textOf("MainPanel/coins"), coinsBefore);
+    EXPECT_EQ(textOf("MainPanel/brawns"), staminaBefore);
+    EXPECT_NE(engine::GameObject::find("PrizeFlight"), nullptr);
+    run(1.5);
+    EXPECT_EQ(engine::GameObject::find("PrizeFlight"), nullptr);
+    EXPECT_EQ(textOf("MainPanel/coins"), std::to_string(BrawnManager::Instance().Coins()));
+    EXPECT_EQ(textOf("MainPanel/brawns"), std::to_string(BrawnManager::Instance().Brawns()) + "/" + std::to_string(BrawnManager::BrawnsMax));
+    EXPECT_NE(textOf("MainPanel/coins") + textOf("MainPanel/brawns"), coinsBefore + staminaBefore);
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(FDPanelTest, AFailedVideoPaysNothingAndSaysNothing) {
