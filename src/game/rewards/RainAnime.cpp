@@ -34,7 +34,7 @@ void RainAnime::fields(engine::FieldSet<RainAnime>& f) {
 }
 
 void RainAnime::start() {
-    startRoutine(DownType ? BtnRain() : BtnDownRain());
+    startRoutine(Rain());
     startRoutine(TimeDown());
 }
 
@@ -84,36 +84,35 @@ void RainAnime::StopRain() {
 
 float RainAnime::drawFallTime() const { return engine::Engine::current().random().range(minDownSpeed, maxDownSpeed); }
 
-engine::Routine RainAnime::BtnRain() {
+engine::Routine RainAnime::Rain() {
     while (time >= 1) {
         if (GameObject* bag = InitBtn()) {
-            Ref<GameObject> bagRef = bag;
-            Tweens::localMove(bag->transform(), DownLine, drawFallTime())
-                .ease(engine::Ease::Linear)
-                .unscaled()
-                .onComplete([bagRef] { engine::destroy(bagRef.get()); });
+            if (DownType) BtnRain(*bag);
+            else BtnDownRain(*bag);
         }
         ++index;
         co_await engine::WaitForSecondsRealtime{createSpeed};
     }
 }
 
-engine::Routine RainAnime::BtnDownRain() {
-    while (time >= 1) {
-        if (GameObject* bag = InitBtn()) {
-            Ref<GameObject> bagRef = bag;
-            Ref<RainAnime> self = this;
-            Tweens::localMove(bag->transform(), engine::Axis::Y, DownLine.y, drawFallTime())
-                .ease(engine::Ease::Linear)
-                .unscaled()
-                .onComplete([bagRef, self] {
-                    if (self) std::erase(self->buttons, bagRef);
-                    engine::destroy(bagRef.get());
-                });
-        }
-        ++index;
-        co_await engine::WaitForSecondsRealtime{createSpeed};
-    }
+void RainAnime::BtnRain(GameObject& bag) {
+    Ref<GameObject> bagRef = &bag;
+    Tweens::localMove(bag.transform(), DownLine, drawFallTime())
+        .ease(engine::Ease::Linear)
+        .unscaled()
+        .onComplete([bagRef] { engine::destroy(bagRef.get()); });
+}
+
+void RainAnime::BtnDownRain(GameObject& bag) {
+    Ref<GameObject> bagRef = &bag;
+    Ref<RainAnime> self = this;
+    Tweens::localMove(bag.transform(), engine::Axis::Y, DownLine.y, drawFallTime())
+        .ease(engine::Ease::Linear)
+        .unscaled()
+        .onComplete([bagRef, self] {
+            if (self) std::erase(self->buttons, bagRef);
+            engine::destroy(bagRef.get());
+        });
 }
 
 engine::Routine RainAnime::TimeDown() {

@@ -41,8 +41,11 @@ protected:
     void start() override;
 
 private:
-    engine::Routine BtnRain();
-    engine::Routine BtnDownRain();
+    // A bag every createSpeed seconds while time is left, falling slanted
+    // (BtnRain) or straight down (BtnDownRain).
+    engine::Routine Rain();
+    void BtnRain(engine::GameObject& bag);
+    void BtnDownRain(engine::GameObject& bag);
     engine::Routine TimeDown();
     float drawFallTime() const;
 };

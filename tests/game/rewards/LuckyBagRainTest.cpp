@@ -74,6 +74,25 @@ TEST_F(LuckyBagRainTest, BagsCycleThroughTheSpawnPointsAtScalesWithinBounds) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(LuckyBagRainTest, InTheStraightModeBagsFallStraightDownAndLeaveTheList) {
+    RainAnime& rain = *panel->rainAnime;
+    rain.DownType = false;
+    rain.downPostions = {{-200, 640, 0}, {200, 640, 0}};
+    openRain();
+    rain.createSpeed = 100;  // after the second bag, no more for a while
+    run(0.5);
+    ASSERT_EQ(bags().size(), 2u);
+    for (engine::GameObject* bag : bags()) {
+        const float x = bag->transform().localPosition().x;
+        EXPECT_TRUE(x == -200 || x == 200) << x;
+    }
+    EXPECT_EQ(rain.buttons.size(), bags().size());
+    run(4.5);
+    EXPECT_FALSE(log.contains("红包雨结束"));
+    EXPECT_TRUE(bags().empty());
+    EXPECT_TRUE(rain.buttons.empty());
+}
+
 TEST_F(LuckyBagRainTest, WithNoTapTheRainEndsAfterTwentySecondsWithNothing) {
     openRain();
     run(19.5);
