@@ -20,7 +20,8 @@ void LuckyBagPanel::ShowPanel() {
 
 void LuckyBagPanel::HidePanel(Callback cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
-    engine::destroy(engine::GameObject::findWithTag(templateTag_));
+    // One panel serves every copy the host placed (it may ask twice).
+    for (engine::GameObject* placed : engine::GameObject::findGameObjectsWithTag(templateTag_)) engine::destroy(placed);
     slowMotion_.release();
 }
 

@@ -136,6 +136,8 @@ TEST_F(LuckyBagRainTest, EnoughTappedBagsAskForOneVideoAndClearTheSky) {
 }
 
 TEST_F(LuckyBagRainTest, ClosingTakesTheFallingBagsAlong) {
+    startOperation("Lucky bag rain");  // twice: one panel, two templates
+    EXPECT_EQ(engine::GameObject::findGameObjectsWithTag("FDY").size(), 2u);
     openRain();
     run(6);
     ASSERT_FALSE(bags().empty());
@@ -145,6 +147,8 @@ TEST_F(LuckyBagRainTest, ClosingTakesTheFallingBagsAlong) {
     EXPECT_TRUE(bags().empty());
     EXPECT_EQ(panelStates(), "");
     EXPECT_EQ(callsStartingWith("ADShowVideo"), 0);
+    EXPECT_TRUE(engine::GameObject::findGameObjectsWithTag("FDY").empty());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
