@@ -1,0 +1,18 @@
+#include "game/rewards/ApologizeFDPanel.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/rewards/LuckyBagPrizes.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ApologizeFDPanel);
+
+void ApologizeFDPanel::Init() {
+    btnMax = engine::Engine::current().random().range(7, 10);
+    startTapping();
+}
+
+void ApologizeFDPanel::GetReward() { grantLuckyBagPrize(apologyPrizes()); }
+
+}  // namespace game
