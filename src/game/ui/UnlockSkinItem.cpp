@@ -1,0 +1,34 @@
+#include "game/ui/UnlockSkinItem.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/audio/ButtonClicks.h"
+#include "game/ui/UIManagerK.h"
+#include "game/ui/UnlockSkinShopPanel.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(UnlockSkinItem);
+
+void UnlockSkinItem::fields(engine::FieldSet<UnlockSkinItem>& f) {
+    f.field("id", &UnlockSkinItem::id)
+        .field("state", &UnlockSkinItem::state)
+        .field("unlockBtn", &UnlockSkinItem::unlockBtn)
+        .field("unlockedBtn", &UnlockSkinItem::unlockedBtn);
+}
+
+void UnlockSkinItem::UpdateState(std::int32_t newState) {
+    state = newState;
+    if (state != 0 && state != 1) return;
+    if (unlockBtn) unlockBtn->gameObject().setActive(state == 0);
+    if (unlockedBtn) unlockedBtn->gameObject().setActive(state == 1);
+}
+
+void UnlockSkinItem::start() {
+    const std::int32_t skin = id;
+    bindClick(*this, unlockBtn.get(), [skin] {
+        if (auto* shop = UIManagerK::Instance().GetPanel<UnlockSkinShopPanel>()) shop->UnLock(skin);
+    });
+}
+
+}  // namespace game
