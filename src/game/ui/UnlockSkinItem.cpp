@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/ButtonClicks.h"
+#include "game/ui/SkinWardrobe.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockSkinShopPanel.h"
 
@@ -19,9 +20,12 @@ void UnlockSkinItem::fields(engine::FieldSet<UnlockSkinItem>& f) {
 
 void UnlockSkinItem::UpdateState(std::int32_t newState) {
     state = newState;
-    if (state != 0 && state != 1) return;
-    if (unlockBtn) unlockBtn->gameObject().setActive(state == 0);
-    if (unlockedBtn) unlockedBtn->gameObject().setActive(state == 1);
+    // The skin in use (2, the given first one among them) is unlocked too:
+    // offering it for a video again would be a lie.
+    if (state < SkinWardrobe::kNotOwned || state > SkinWardrobe::kInUse) return;
+    const bool locked = state == SkinWardrobe::kNotOwned;
+    if (unlockBtn) unlockBtn->gameObject().setActive(locked);
+    if (unlockedBtn) unlockedBtn->gameObject().setActive(!locked);
 }
 
 void UnlockSkinItem::start() {

@@ -8,7 +8,7 @@
 namespace game {
 
 // One skin of the video unlock shop: the unlock button until it is
-// unlocked (state 1), then the unlocked mark.
+// unlocked (state 1, or 2 when in use), then the unlocked mark.
 class UnlockSkinItem final : public engine::Component {
 public:
     std::int32_t id = 0;
@@ -17,7 +17,7 @@ public:
 
     static void fields(engine::FieldSet<UnlockSkinItem>& f);
 
-    // Records state; 0 and 1 also change what the entry shows.
+    // Records state; 0, 1 and 2 also change what the entry shows.
     void UpdateState(std::int32_t newState);
 
 protected:
