@@ -38,7 +38,7 @@ void UnlockSkinShopPanel::UnLock(std::int32_t id) {
         [self] {
             if (self) self->UnLockSkin();
         },
-        {"解锁皮肤", "Unlock Skin"}, {"观看一段视频，免费获得这款皮肤", "Watch a short video to get this skin free"});
+        {"解锁皮肤", "Unlock Skin"}, {"观看一段视频，免费获得这款皮肤", "Watch a video to get this skin free"});
 }
 
 void UnlockSkinShopPanel::UnLockSkin() {
