@@ -25,6 +25,7 @@ void addMenuIconArt(std::vector<SpriteArt>& out);  // the marks on the menus' bu
 void addBadgeArt(std::vector<SpriteArt>& out);     // age-rating badges
 void addVehicleArt(std::vector<SpriteArt>& out);   // the car shop's trucks
 void addLuckyBagArt(std::vector<SpriteArt>& out);  // the lucky bags' presentations
+void addShopArt(std::vector<SpriteArt>& out);      // the paint and gun shops' pictures
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     art::addBadgeArt(catalogue);
     art::addVehicleArt(catalogue);
     art::addLuckyBagArt(catalogue);
+    art::addShopArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

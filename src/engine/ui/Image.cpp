@@ -30,6 +30,8 @@ void Image::fields(FieldSet<Image>& f) {
     f.inherit<Graphic>()
         .field("sprite", &Image::sprite)
         .field("type", &Image::type)
+        // In an asset "type" names the component, so the image's type goes by this name.
+        .field("imageType", &Image::type)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)

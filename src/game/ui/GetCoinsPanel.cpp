@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
-#include "game/ui/MainPanel.h"
+#include "game/ui/CoinPurchase.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
 
@@ -14,9 +14,8 @@ void GetCoinsPanel::GetCoins() {
         "Coins",
         [] {
             BrawnManager::Instance().AddCoins(kCoinsPerVideo);
-            UIManagerK& ui = UIManagerK::Instance();
-            if (MainPanel* main = ui.GetPanel<MainPanel>()) main->ChangeCoins();
-            ui.HidePanel<GetCoinsPanel>();
+            refreshCoinCounters();
+            UIManagerK::Instance().HidePanel<GetCoinsPanel>();
             AdShow::AdAlert("恭喜成功领取2000金币!", "Congratulations on successfully get 2000 coins!");
         },
         {"领取金币失败!", "Failed to collect coins!"});

@@ -8,6 +8,7 @@
 #include "game/host/AdShow.h"
 #include "game/level/GameManager.h"
 #include "game/progress/BrawnManager.h"
+#include "game/ui/CoinPurchase.h"
 #include "game/ui/LevelPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelLinks.h"
@@ -71,6 +72,9 @@ void ShopPanel::bindButtons() {
     bindSilent(*this, PlayBtn.get(), [this] { Play(); });
     bindSilent(*this, operationButton(gameObject(), "Previous"), [this] { Previous(); });
     bindSilent(*this, operationButton(gameObject(), "Forward"), [this] { Forward(); });
+    // The paint shops open over the garage, and close back to it.
+    bindOperation(*this, "SkinShop", [] { openPanel("SkinShopPanel"); });
+    bindOperation(*this, "UnlockSkinShop", [] { openPanel("UnlockSkinShopPanel"); });
 }
 
 bool ShopPanel::owned(std::int32_t index) const {
@@ -118,17 +122,8 @@ void ShopPanel::Buy() {
         engine::Log::error("ShopPanel: vehicle " + std::to_string(indexer) + " has no price; it cannot be bought");
         return;
     }
-    const std::int32_t price = PriceList[indexer];
-    BrawnManager& store = BrawnManager::Instance();
-    if (store.Coins() < price) {
-        openPanel("GetCoinsPanel");
-        return;
-    }
-    store.DelCoins(price);
-    engine::Prefs::setInt(SaveSkinName + std::to_string(indexer), 1);
-    engine::Prefs::save();
-    if (MainPanel* main = UIManagerK::Instance().GetPanel<MainPanel>()) main->ChangeCoins();
-    ChangeCoins();
+    if (!buyWithCoins(PriceList[indexer], SaveSkinName + std::to_string(indexer))) return;
+    refreshCoinCounters();
     RefItem();
 }
 

@@ -1,7 +1,10 @@
 #include "game/ui/UnlockPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/host/AdShow.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/LanguageTextComponent.h"
 #include "game/progress/BrawnManager.h"
 #include "game/ui/LevelPanel.h"
 #include "game/audio/ButtonClicks.h"
@@ -21,7 +24,9 @@ void UnlockPanel::Init() {
     if (unLockBtn)
         unLockBtn->onClick.subscribe(*this, [self] {
             playClick();
-            if (self) self->UnLockLevel();
+            if (!self) return;
+            if (self->offered_) self->offered_();
+            else self->UnLockLevel();
         });
 }
 
@@ -33,6 +38,25 @@ void UnlockPanel::ShowPanel() {
 void UnlockPanel::HidePanel(Callback cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     AdShow::AdHome();
+}
+
+namespace {
+
+void retext(engine::GameObject* object, AlertText text) {
+    auto* language = object ? object->getComponent<LanguageTextComponent>() : nullptr;
+    if (!language) return;
+    language->ChineseText = text.chinese;
+    language->EnglishText = text.english;
+    language->ChangLanguage(LanguageManager::mLanguage());
+}
+
+}  // namespace
+
+void UnlockPanel::offerInstead(Callback unlock, AlertText title, AlertText hint) {
+    offered_ = std::move(unlock);
+    engine::GameObject* ribbon = gameObject().findDescendant("Title");
+    retext(ribbon ? ribbon->findDescendant("Text") : nullptr, title);
+    retext(gameObject().findDescendant("Hint"), hint);
 }
 
 void UnlockPanel::UnLockLevel() {
