@@ -122,7 +122,10 @@ void VehicleController::fixedUpdate() {
     drive_->raycaster.chassis = chassis;
     engine::Rigidbody* hauled = trailer.get();
     drive_->raycaster.trailer = hauled ? hauled->bulletBody() : nullptr;
-    drive(engine::FrameTime::kFixedDelta);
+    // A body thrown to a non-finite speed is put back by the physics step;
+    // driving on it now would carry the fault into the wheels.
+    if (std::isfinite(chassis->getLinearVelocity().length2()) && std::isfinite(chassis->getAngularVelocity().length2()))
+        drive(engine::FrameTime::kFixedDelta);
     followTrailer(*chassis, *world);
 }
 
