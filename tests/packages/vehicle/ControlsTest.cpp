@@ -49,9 +49,11 @@ TEST_F(ControlsTest, KeysDriveTheVehicleWhileHeld) {
         float throttle, brake, steer;
         bool handbrake;
     };
-    const Case cases[] = {{Key::W, 1, 0, 0, false},          {Key::UpArrow, 1, 0, 0, false}, {Key::S, 0, 1, 0, false},
-                          {Key::DownArrow, 0, 1, 0, false},  {Key::A, 0, 0, -1, false},      {Key::LeftArrow, 0, 0, -1, false},
-                          {Key::D, 0, 0, 1, false},          {Key::RightArrow, 0, 0, 1, false}, {Key::Space, 0, 0, 0, true}};
+    const Case cases[] = {
+        {Key::W, 1, 0, 0, false},          {Key::UpArrow, 1, 0, 0, false},    {Key::S, 0, 1, 0, false},
+        {Key::DownArrow, 0, 1, 0, false},  {Key::A, 0, 0, -1, false},         {Key::LeftArrow, 0, 0, -1, false},
+        {Key::D, 0, 0, 1, false},          {Key::RightArrow, 0, 0, 1, false}, {Key::Space, 0, 0, 0, true},
+    };
     for (const Case& c : cases) {
         InputSystem::current().queueKey(c.key, true);
         frames(1);
