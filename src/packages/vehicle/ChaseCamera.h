@@ -1,13 +1,8 @@
 #pragma once
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class FieldSet;
-class Transform;
-}  // namespace engine
 
 namespace vehicle {
 

@@ -1,11 +1,7 @@
 #pragma once
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-template <class T>
-class FieldSet;
-}  // namespace engine
 
 namespace vehicle {
 

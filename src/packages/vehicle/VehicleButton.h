@@ -1,10 +1,6 @@
 #pragma once
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
-
-namespace engine {
-template <class T>
-class FieldSet;
-}  // namespace engine
 
 namespace vehicle {
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -11,8 +12,6 @@ class btDynamicsWorld;
 class btTypedConstraint;
 
 namespace engine {
-template <class T>
-class FieldSet;
 class Rigidbody;
 }  // namespace engine
 

@@ -1,13 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-template <class T>
-class FieldSet;
-}  // namespace engine
 
 namespace vehicle {
 
