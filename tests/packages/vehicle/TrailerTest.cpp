@@ -15,10 +15,11 @@ protected:
     void SetUp() override {
         VehicleTest::SetUp();
         truck = &place(3000, R"("engineForce": 12000, )");
-        auto& hauled = spawn(testing_support::vehicleJson(1500, R"("engineForce": 0, "maxSteerAngle": 0, )", 0, -4.7f));
-        hauled.setName("Trailer");
-        trailer = hauled.getComponent<Rigidbody>();
+        trailer = spawn(trailerJson()).getComponent<Rigidbody>();
         truck->trailer = trailer;
+    }
+    static std::string trailerJson(float x = 0) {
+        return testing_support::vehicleJson(1500, R"("engineForce": 0, "maxSteerAngle": 0, )", x, -4.7f, "Trailer");
     }
     Vec3 truckHitch() const { return truck->transform().transformPoint(truck->hitchPoint); }
     Vec3 trailerHitch() const { return trailer->transform().transformPoint(truck->trailerHitchPoint); }
@@ -56,6 +57,18 @@ TEST_F(TrailerTest, ARebuiltTrailerBodyIsHitchedAgain) {
     seconds(3);
     EXPECT_LT(hitchGap(), 0.05f);
     EXPECT_GT(trailer->transform().position().z, 3);
+}
+
+TEST_F(TrailerTest, SceneDataHitchesATrailerByItsPath) {
+    GameObject& rig = spawn(R"({"name": "Rig", "children": [)" +
+                            testing_support::vehicleJson(3000, R"("trailer": "@Trailer", "hitchPoint": [0, 0.1, -2.2], )",
+                                                         10, 0) +
+                            ", " + trailerJson(10) + "]}");
+    auto* rigTruck = rig.findDescendant("Truck")->getComponent<VehicleController>();
+    ASSERT_EQ(rigTruck->trailer.get(), rig.findDescendant("Trailer")->getComponent<Rigidbody>());
+    EXPECT_EQ(rigTruck->hitchPoint, (Vec3{0, 0.1f, -2.2f}));
+    steps(2);
+    EXPECT_TRUE(rigTruck->trailerAttached());
 }
 
 TEST_F(TrailerTest, UnhitchingLetsTheTruckGoAlone) {
