@@ -185,8 +185,9 @@ void VehicleController::followTrailer(btRigidBody& chassis, btDynamicsWorld& wor
 
 void VehicleController::dropTrailer() {
     if (!hitch_) return;
-    engine::Rigidbody* rb = gameObject().getComponent<engine::Rigidbody>();
+    engine::Rigidbody* rb = body();
     btRigidBody* chassis = rb ? rb->bulletBody() : nullptr;
+    // Still in the world only while the body it was built on lives.
     if (chassis && holds(*chassis, hitch_.get())) rb->bulletWorld()->removeConstraint(hitch_.get());
     hitch_.reset();
 }
