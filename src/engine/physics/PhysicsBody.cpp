@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 
 #include "engine/core/Log.h"
@@ -160,7 +161,10 @@ PhysicsBody::~PhysicsBody() {
     if (!solid_) return;
     // Joints that packages hung on the body (a trailer's hitch) go with it;
     // Bullet would step them on a freed body.
-    while (solid_->getNumConstraintRefs() > 0) world_.removeConstraint(solid_->getConstraintRef(0));
+    for (int i = world_.getNumConstraints() - 1; i >= 0; --i) {
+        btTypedConstraint* c = world_.getConstraint(i);
+        if (&c->getRigidBodyA() == solid_.get() || &c->getRigidBodyB() == solid_.get()) world_.removeConstraint(c);
+    }
     world_.removeRigidBody(solid_.get());
 }
 

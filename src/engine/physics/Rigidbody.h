@@ -48,7 +48,8 @@ public:
     // step's start), for packages built on Bullet (the vehicle).
     btRigidBody* bulletBody() const;
     // The Bullet world that body is in (nullptr without one). Constraints a
-    // package adds to it leave the world with either of their bodies.
+    // package adds to it leave the world with either of their bodies (the
+    // world no longer lists them then).
     btDynamicsWorld* bulletWorld() const;
 
     static void fields(FieldSet<Rigidbody>& f);

@@ -36,9 +36,10 @@ float clamped(float v, float low, float high) { return std::isfinite(v) ? std::c
 
 bool isRear(int wheel) { return wheel >= 2; }
 
-bool holds(btRigidBody& body, const btTypedConstraint* c) {
-    for (int i = 0; i < body.getNumConstraintRefs(); ++i)
-        if (body.getConstraintRef(i) == c) return true;
+// The physics layer takes a joint out of the world when either body goes.
+bool inWorld(btDynamicsWorld& world, const btTypedConstraint* c) {
+    for (int i = 0; i < world.getNumConstraints(); ++i)
+        if (world.getConstraint(i) == c) return true;
     return false;
 }
 
@@ -81,7 +82,8 @@ Vec3 VehicleController::wheelPosition(int wheel) const {
 
 bool VehicleController::trailerAttached() const {
     engine::Rigidbody* rb = body();
-    return hitch_ && rb && rb->bulletBody() && holds(*rb->bulletBody(), hitch_.get());
+    btDynamicsWorld* world = rb ? rb->bulletWorld() : nullptr;
+    return hitch_ && world && inWorld(*world, hitch_.get());
 }
 
 void VehicleController::start() {
@@ -175,7 +177,9 @@ void VehicleController::followTrailer(btRigidBody& chassis, btDynamicsWorld& wor
     engine::Rigidbody* hauled = trailer.get();
     btRigidBody* trailerBody = hauled ? hauled->bulletBody() : nullptr;
     // A body that was rebuilt took the hitch out of the world with it.
-    if (hitch_ && !(trailerBody && holds(chassis, hitch_.get()) && holds(*trailerBody, hitch_.get()))) dropTrailer();
+    const bool hitched = hitch_ && inWorld(world, hitch_.get()) && &hitch_->getRigidBodyA() == &chassis &&
+                         &hitch_->getRigidBodyB() == trailerBody;
+    if (hitch_ && !hitched) dropTrailer();
     if (hitch_ || !trailerBody || trailerBody->isStaticOrKinematicObject() || hauled->bulletWorld() != &world) return;
     const btVector3 up(0, 1, 0);
     hitch_ = std::make_unique<btHingeConstraint>(chassis, *trailerBody, toBullet(hitchPoint),
@@ -186,9 +190,8 @@ void VehicleController::followTrailer(btRigidBody& chassis, btDynamicsWorld& wor
 void VehicleController::dropTrailer() {
     if (!hitch_) return;
     engine::Rigidbody* rb = body();
-    btRigidBody* chassis = rb ? rb->bulletBody() : nullptr;
-    // Still in the world only while the body it was built on lives.
-    if (chassis && holds(*chassis, hitch_.get())) rb->bulletWorld()->removeConstraint(hitch_.get());
+    btDynamicsWorld* world = rb ? rb->bulletWorld() : nullptr;
+    if (world && inWorld(*world, hitch_.get())) world->removeConstraint(hitch_.get());
     hitch_.reset();
 }
 
