@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 
 #include "engine/core/Log.h"
@@ -157,7 +158,14 @@ PhysicsBody::~PhysicsBody() {
         if (rigidbody->body_ == this) rigidbody->body_ = nullptr;
     }
     if (trigger_) world_.removeCollisionObject(trigger_.get());
-    if (solid_) world_.removeRigidBody(solid_.get());
+    if (!solid_) return;
+    // Joints that packages hung on the body (a trailer's hitch) go with it;
+    // Bullet would step them on a freed body.
+    for (int i = world_.getNumConstraints() - 1; i >= 0; --i) {
+        btTypedConstraint* c = world_.getConstraint(i);
+        if (&c->getRigidBodyA() == solid_.get() || &c->getRigidBodyB() == solid_.get()) world_.removeConstraint(c);
+    }
+    world_.removeRigidBody(solid_.get());
 }
 
 Collider* PhysicsBody::collider(bool trigger) const {
