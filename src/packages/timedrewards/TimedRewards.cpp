@@ -46,8 +46,9 @@ void TimedRewards::readNextClaim() {
 
 void TimedRewards::storeNextClaim(double seconds) {
     nextClaim_ = seconds;
-    // Whole seconds rounded up, so a restart never brings the claim earlier.
-    const auto whole = static_cast<std::int64_t>(std::ceil(seconds));
+    // The stored text holds whole seconds: a restart may bring the claim a
+    // fraction of a second earlier, never later.
+    const auto whole = static_cast<std::int64_t>(std::floor(seconds));
     engine::Prefs::setString(storageKey, engine::DateTime::fromLocalSeconds(whole).format());
 }
 
@@ -89,8 +90,10 @@ std::string TimedRewards::GetFormattedTime() const {
     return text;
 }
 
+// Nothing stored means claimable at once, also after a restart.
 void TimedRewards::Reset() {
-    storeNextClaim(now());
+    nextClaim_ = 0;
+    engine::Prefs::deleteKey(storageKey);
     engine::Prefs::save();
     canClaimRaised_ = false;
 }
