@@ -19,11 +19,18 @@ void TimedReward::fields(engine::FieldSet<TimedReward>& f) {
         .field("PanelImageIcon", &TimedReward::PanelImageIcon);
 }
 
-std::string formatReward(std::string format, const std::string& first, const std::string& second) {
-    for (auto [mark, value] : {std::pair{"{0}", &first}, std::pair{"{1}", &second}})
-        for (auto at = format.find(mark); at != std::string::npos; at = format.find(mark, at + value->size()))
-            format.replace(at, 3, *value);
-    return format;
+std::string formatReward(std::string_view format, const std::string& first, const std::string& second) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::string_view rest = format.substr(i);
+        if (rest.starts_with("{0}") || rest.starts_with("{1}")) {
+            out += rest[1] == '0' ? first : second;
+            i += 2;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
 }
 
 void TimedReward::awake() {

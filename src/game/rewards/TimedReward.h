@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
@@ -60,6 +61,6 @@ private:
 };
 
 // "{0}" and "{1}" of format replaced by first and second.
-std::string formatReward(std::string format, const std::string& first, const std::string& second);
+std::string formatReward(std::string_view format, const std::string& first, const std::string& second);
 
 }  // namespace game
