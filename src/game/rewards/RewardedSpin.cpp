@@ -15,6 +15,16 @@ void RewardedSpin::fields(engine::FieldSet<RewardedSpin>& f) {
 
 void RewardedSpin::start() {
     if (OfferWall) OfferWall->setActive(false);
+    if (!EnabeOfferWall || !TimedReward) return;
+    // While the wait runs after a spin, the wall offers a video to end it.
+    engine::Ref<RewardedSpin> self = this;
+    TimedReward->SpinCompleted.subscribe(*this, [self] {
+        if (self && self->OfferWall) self->OfferWall->setActive(true);
+    });
+    if (TimedReward->timedRewards)
+        TimedReward->timedRewards->onCanClaim.subscribe(*this, [self] {
+            if (self && self->OfferWall) self->OfferWall->setActive(false);
+        });
 }
 
 void RewardedSpin::RewardedVideoCompleted() {

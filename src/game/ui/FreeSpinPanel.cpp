@@ -6,17 +6,23 @@
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
+#include "game/rewards/RewardedSpin.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
 
 void FreeSpinPanel::fields(engine::FieldSet<FreeSpinPanel>& f) {
-    f.inherit<BasePanel>().field("closeBtn", &FreeSpinPanel::closeBtn);
+    f.inherit<BasePanel>().field("closeBtn", &FreeSpinPanel::closeBtn).field("spinVideoBtn", &FreeSpinPanel::spinVideoBtn);
 }
 
 void FreeSpinPanel::Init() {
     bindClick(*this, closeBtn.get(), [] { UIManagerK::Instance().HidePanel<FreeSpinPanel>(); });
+    engine::Ref<FreeSpinPanel> self = this;
+    bindClick(*this, spinVideoBtn.get(), [self] {
+        if (self) self->SpinForVideo();
+    });
     if (auto* rewards = gameObject().getComponentInChildren<timedrewards::TimedRewards>(true))
         rewards->onClaim.subscribe(*this, [](const timedrewards::Reward& reward) { Grant(reward); });
     else
@@ -31,6 +37,20 @@ void FreeSpinPanel::ShowPanel() {
 void FreeSpinPanel::HidePanel(Callback cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
     AdShow::AdHome();
+}
+
+void FreeSpinPanel::SpinForVideo() {
+    requestRewardVideo(
+        "FreeSpin",
+        [] {
+            if (FreeSpinPanel* panel = UIManagerK::Instance().GetPanel<FreeSpinPanel>()) panel->VideoWatched();
+        },
+        {"观看完整视频才能再转一次!", "Watch the whole video to spin again!"});
+}
+
+void FreeSpinPanel::VideoWatched() {
+    if (auto* hook = gameObject().getComponentInChildren<RewardedSpin>(true)) hook->RewardedVideoCompleted();
+    else engine::Log::error(gameObject().path() + " (FreeSpinPanel): no rewarded spin in the panel");
 }
 
 void FreeSpinPanel::Grant(const timedrewards::Reward& reward) {

@@ -10,13 +10,14 @@ namespace game {
 
 // The free spin's window, opened from the main panel: the wheel with its
 // timer (TimedReward) inside, and the prize of each claim paid into the
-// wallet by its unit, in the same save as the claim.
+// wallet by its unit, in the same save as the claim. While the wait runs,
+// spinVideoBtn (on the offer wall) ends it for a watched video.
 class FreeSpinPanel final : public BasePanel {
 public:
     static constexpr std::string_view kCoinsUnit = "coins";
     static constexpr std::string_view kStaminaUnit = "stamina";
 
-    engine::Ref<engine::Button> closeBtn;
+    engine::Ref<engine::Button> closeBtn, spinVideoBtn;
 
     static void fields(engine::FieldSet<FreeSpinPanel>& f);
 
@@ -24,6 +25,10 @@ public:
     void ShowPanel() override;
     void HidePanel(Callback cellBack) override;
     static void Grant(const timedrewards::Reward& reward);
+    // Asks for the video that ends the wait.
+    void SpinForVideo();
+    // The video was watched: the wait is over, also if the panel had closed.
+    void VideoWatched();
 };
 
 }  // namespace game

@@ -191,4 +191,25 @@ TEST_F(FreeSpinTest, AWatchedVideoThroughTheRewardedSpinOffersTheSpinAgain) {
     EXPECT_EQ(errors(), "");
 }
 
+TEST_F(FreeSpinTest, AVideoFromTheOfferWallEndsTheWaitWheneverTheAnswerArrives) {
+    for (panel_test::Arrival arrival : panel_test::kArrivals) {
+        SCOPED_TRACE(panel_test::nameOf(arrival));
+        if (!UIManagerK::Instance().isRegistered("FreeSpinPanel")) open();
+        if (shown("FreeSpinPanel/SpinButton")) spinOnce();
+        ASSERT_TRUE(tap("FreeSpinPanel/spinVideoBtn"));  // the host has not answered yet
+        deliverVideo(arrival, "FreeSpinPanel/closeBtn");
+        const bool never = arrival == panel_test::Arrival::Never;
+        if (UIManagerK::Instance().isRegistered("FreeSpinPanel") &&
+            !shown("FreeSpinPanel/closeBtn")) {  // made hidden to take the answer
+            UIManagerK::Instance().HidePanel<FreeSpinPanel>();
+            run(1.2);
+        }
+        if (!UIManagerK::Instance().isRegistered("FreeSpinPanel")) open();
+        frames(2);
+        EXPECT_EQ(shown("FreeSpinPanel/SpinButton"), !never);
+        EXPECT_EQ(shown("FreeSpinPanel/spinVideoBtn"), never);
+        EXPECT_EQ(errors(), "");
+    }
+}
+
 }  // namespace
