@@ -15,15 +15,20 @@ void RewardedSpin::fields(engine::FieldSet<RewardedSpin>& f) {
 
 void RewardedSpin::start() {
     if (OfferWall) OfferWall->setActive(false);
-    if (!EnabeOfferWall || !TimedReward) return;
-    // While the wait runs after a spin, the wall offers a video to end it.
+    if (!EnabeOfferWall || !TimedReward || !TimedReward->timedRewards) return;
+    // While a wait runs (after a spin, or found running at start) the wall
+    // offers a video to end it; it goes when the spin is offered again.
     engine::Ref<RewardedSpin> self = this;
-    TimedReward->SpinCompleted.subscribe(*this, [self] {
-        if (self && self->OfferWall) self->OfferWall->setActive(true);
-    });
-    if (TimedReward->timedRewards)
-        TimedReward->timedRewards->onCanClaim.subscribe(*this, [self] {
-            if (self && self->OfferWall) self->OfferWall->setActive(false);
+    auto show = [self](bool on) {
+        if (self && self->OfferWall) self->OfferWall->setActive(on);
+    };
+    timedrewards::TimedRewards& timer = *TimedReward->timedRewards;
+    TimedReward->SpinCompleted.subscribe(*this, [show] { show(true); });
+    timer.onCanClaim.subscribe(*this, [show] { show(false); });
+    if (timer.initialised()) show(!timer.canClaim());
+    else
+        timer.onInitialize.subscribe(*this, [show, rewards = TimedReward->timedRewards](bool error, std::string) {
+            if (!error && rewards) show(!rewards->canClaim());
         });
 }
 

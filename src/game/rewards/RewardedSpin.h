@@ -7,8 +7,8 @@ namespace game {
 
 // The hook that ends a free spin's wait after a watched video: its answer
 // restarts the timer so the spin is offered again, and the offer wall that
-// advertised it goes away. With EnabeOfferWall the wall shows after each
-// spin.
+// advertised it goes away. With EnabeOfferWall the wall shows while a
+// wait runs.
 class RewardedSpin final : public engine::Component {
 public:
     bool EnabeOfferWall = false;
