@@ -6,6 +6,8 @@
 #include "../ui/PanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/progress/BrawnManager.h"
 #include "game/rewards/RewardedSpin.h"
@@ -96,6 +98,13 @@ TEST_F(FreeSpinTest, TheFirstSpinIsOfferedAtOnceAndPaysWhatTheWheelShows) {
     EXPECT_FALSE(shown("FreeSpinPanel/SpinButton"));
     EXPECT_LE(timerSeconds(), 7200);
     EXPECT_GT(timerSeconds(), 7190);
+    // Every prize's text fits the result view.
+    auto* description = reward().RewardPanelDescription.get();
+    for (const timedrewards::Reward& r : timer().rewards) {
+        description->setText(formatReward(reward().RewardPanelDescriptionText, std::to_string(r.reward), r.unit));
+        EXPECT_LE(description->preferredHeight(), engine::rectTransformOf(description->gameObject())->size().y)
+            << description->text();
+    }
     // The prize and the claim are on disk together.
     const engine::KeyValueStore onDisk(engine::KeyValueStore::current().file());
     EXPECT_TRUE(onDisk.hasKey("FreeSpinNextClaim"));
