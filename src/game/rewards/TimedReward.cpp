@@ -110,23 +110,29 @@ void TimedReward::OnSpinCompleted(int index) {
     claiming_ = false;
     pulse_.kill();
     if (timer) timer->transform().setLocalScale({1, 1, 1});
-    if (!timedRewards || !timedRewards->ClaimReward(index)) return;
-    if (RewardPanel) RewardPanel->setActive(true);
-    if (const timedrewards::Reward* reward = timedRewards->GetReward(index)) {
-        if (PanelImageIcon) {
-            PanelImageIcon->sprite = reward->picture;
-            PanelImageIcon->setNativeSize();
-        }
-        if (RewardPanelDescription)
-            RewardPanelDescription->setText(
-                formatReward(RewardPanelDescriptionText, std::to_string(reward->reward), reward->unit));
-    }
+    // A claim the timer refuses (its wait still runs) pays and shows nothing;
+    // the button waits for the timer's signal all the same.
+    const bool claimed = timedRewards && timedRewards->ClaimReward(index);
+    if (claimed) showReward(index);
     if (SpinButton) {
         SpinButton->onClick.clear();
         SpinButton->gameObject().setActive(false);
     }
     if (!ticking_) startTicking();
-    SpinCompleted.emit();
+    if (claimed) SpinCompleted.emit();
+}
+
+void TimedReward::showReward(int index) {
+    if (RewardPanel) RewardPanel->setActive(true);
+    const timedrewards::Reward* reward = timedRewards->GetReward(index);
+    if (!reward) return;
+    if (PanelImageIcon) {
+        PanelImageIcon->sprite = reward->picture;
+        PanelImageIcon->setNativeSize();
+    }
+    if (RewardPanelDescription)
+        RewardPanelDescription->setText(
+            formatReward(RewardPanelDescriptionText, std::to_string(reward->reward), reward->unit));
 }
 
 void TimedReward::startTicking() {

@@ -50,6 +50,7 @@ private:
     engine::Routine DoClaim();
     engine::Routine TickTime();
     void startTicking();
+    void showReward(int index);
 
     engine::Tween pulse_;
     bool claiming_ = false;  // pressed, and the spin has not ended yet

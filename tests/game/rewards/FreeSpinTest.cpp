@@ -165,6 +165,19 @@ TEST_F(FreeSpinTest, OnTheFirstRunTheCountdownRunsAtRealSpeedAfterSeveralSpins) 
     EXPECT_EQ(before - timerSeconds(), 5);
 }
 
+// A store that says "first spin" beside a wait still running.
+TEST_F(FreeSpinTest, ASpinTheTimerRefusesPaysNothingAndWaitsForTheTimer) {
+    ASSERT_TRUE(timer().ClaimReward(0));
+    const int before = wallet();
+    countClaims();
+    spinOnce();
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(wallet(), before);
+    EXPECT_FALSE(shown("FreeSpinPanel/RewardPanel"));
+    EXPECT_FALSE(shown("FreeSpinPanel/SpinButton"));
+    EXPECT_GT(timerSeconds(), 7000);
+}
+
 TEST_F(FreeSpinTest, AnInitialisationErrorHidesTheFreeSpin) {
     timer().onInitialize.emit(true, "no clock");
     EXPECT_FALSE(shown("FreeSpinPanel/Wheel"));
