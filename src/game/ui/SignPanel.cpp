@@ -81,14 +81,16 @@ void SignPanel::Refresh() {
     const std::int32_t count = Prefs::getInt(kCountKey, 0);
     const std::string start = Prefs::getString(kStartKey);
     if (count >= 1) {
-        // A start date nobody can read counts as today: the day in hand
-        // stays signed, and no day is given twice.
+        // A start date nobody can read becomes today: the day in hand stays
+        // signed, no day is given twice, and tomorrow goes on from there.
         std::optional<engine::DateTime> first = readDate(start);
-        if (!first && !reportedBadDate_) {
+        if (!first) {
             Log::warning("unreadable sign-in start \"" + start + "\", taken as today");
-            reportedBadDate_ = true;
+            first = today();
+            Prefs::setString(kStartKey, dateText(*first));
+            Prefs::save();
         }
-        diffDay = std::min(AdShow::AdDayDiff(first.value_or(today()), today()), rewardDay);
+        diffDay = std::min(AdShow::AdDayDiff(*first, today()), rewardDay);
     }
     Log::info(std::to_string(diffDay));
     for (int i = 0; i < kDays; ++i) {

@@ -53,8 +53,6 @@ private:
     static std::string recordKey(int day);
     void writeRecords();
     void showEntry(engine::GameObject& entry, int day);
-
-    bool reportedBadDate_ = false;
 };
 
 }  // namespace game

@@ -209,7 +209,7 @@ TEST_F(SignPanelTest, TwoMakeUpRequestsForOneDayPayItOnce) {
     EXPECT_EQ(coins(), 100 + 700);
 }
 
-TEST_F(SignPanelTest, AnUnreadableStartDateCountsAsTodayLoggedOnceAndPaysNothingTwice) {
+TEST_F(SignPanelTest, AnUnreadableStartDateBecomesTodayLoggedOnceAndPaysNothingTwice) {
     Prefs::setInt(SignPanel::kCountKey, 1);
     Prefs::setString(SignPanel::kStartKey, "23/12/2026");
     Prefs::setInt("CheckInRecord0", SignPanel::Signed);
@@ -217,12 +217,15 @@ TEST_F(SignPanelTest, AnUnreadableStartDateCountsAsTodayLoggedOnceAndPaysNothing
     open();
     EXPECT_EQ(entries(), "VMMMMMM");
     panel().Sign(1);
-    panel().Refresh();
     frames(1);
+    open();
     EXPECT_EQ(coins(), 100);
     int warnings = 0;
     for (const auto& line : log.lines()) warnings += line.text.find("unreadable sign-in start") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+    at({2026, 12, 26, 9, 0, 0});  // the next day goes on from there
+    open();
+    EXPECT_EQ(entries(), "VSMMMMM");
 }
 
 }  // namespace
