@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "../ui/PanelFixture.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/progress/BrawnManager.h"
+#include "game/rewards/PunchingSpin.h"
 #include "game/rewards/RewardedSpin.h"
 #include "game/rewards/RotatingSpin.h"
 #include "game/rewards/TimedReward.h"
@@ -232,6 +235,29 @@ TEST_F(FreeSpinTest, AVideoFromTheOfferWallEndsTheWaitWheneverTheAnswerArrives) 
         EXPECT_EQ(shown("FreeSpinPanel/spinVideoBtn"), never);
         EXPECT_EQ(errors(), "");
     }
+}
+
+// The light runs over the tiles every `time` seconds and the spin ends on
+// the tile it reached: from a run of 1 to 2 s at 0.5 s a step, tile 2 to 4.
+TEST_F(FreeSpinTest, APunchingSpinStepsOverItsTilesAndEndsOnceOnTheTileReached) {
+    engine::AssetStore::current().addMemoryAsset("Test/Tiles", "json", R"({"name": "Tiles",
+        "components": [{"type": "PunchingSpin", "Hexas": ["@T0", "@T1", "@T2", "@T3", "@T4", "@T5"]}],
+        "children": [{"name": "T0"}, {"name": "T1"}, {"name": "T2"}, {"name": "T3"}, {"name": "T4"}, {"name": "T5"}]})");
+    engine::GameObject* tiles = engine::instantiate("Test/Tiles");
+    ASSERT_NE(tiles, nullptr);
+    auto* spin = tiles->getComponent<PunchingSpin>();
+    std::vector<int> results;
+    spin->OnSpinCompleted.subscribe([&](int i) { results.push_back(i); });
+    for (int round = 0; round < 5; ++round) {
+        spin->MakeASpin();
+        run(3);
+    }
+    ASSERT_EQ(results.size(), 5u);
+    for (int x : results) {
+        EXPECT_GE(x, 2);
+        EXPECT_LE(x, 4);
+    }
+    EXPECT_EQ(errors(), "");
 }
 
 }  // namespace
