@@ -26,6 +26,7 @@ void addBadgeArt(std::vector<SpriteArt>& out);     // age-rating badges
 void addVehicleArt(std::vector<SpriteArt>& out);   // the car shop's trucks
 void addLuckyBagArt(std::vector<SpriteArt>& out);  // the lucky bags' presentations
 void addShopArt(std::vector<SpriteArt>& out);      // the paint and gun shops' pictures
+void addRewardsSignArt(std::vector<SpriteArt>& out);  // sign-in days, gift pack, free-spin wheel
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

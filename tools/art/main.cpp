@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     art::addVehicleArt(catalogue);
     art::addLuckyBagArt(catalogue);
     art::addShopArt(catalogue);
+    art::addRewardsSignArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

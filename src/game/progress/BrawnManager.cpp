@@ -52,6 +52,14 @@ void BrawnManager::Brawns(std::int32_t value) {
 
 void BrawnManager::AddBrawns(std::int32_t brawnNum) { Brawns(saturateToInt32(std::int64_t{Brawns()} + brawnNum)); }
 
+void BrawnManager::AddCoinsAndBrawns(std::int32_t coinsNum, std::int32_t brawnNum) {
+    coins = saturateToInt32(std::int64_t{Coins()} + coinsNum);
+    brawns = saturateToInt32(std::int64_t{Brawns()} + brawnNum);
+    Prefs::setInt(CoinsPPName, coins);
+    Prefs::setInt(BrawnsPPName, brawns);
+    Prefs::save();
+}
+
 // Periods that accrued while away fill stamina up to the cap rather than
 // being refused whole; stamina already above the cap is left as it is.
 void BrawnManager::AddBrawnByTime(std::int32_t brawnNum) {

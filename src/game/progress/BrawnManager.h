@@ -40,6 +40,9 @@ public:
     std::int32_t Brawns();
     void Brawns(std::int32_t value);
     void AddBrawns(std::int32_t brawnNum);
+    // Coins and stamina in one save, together with whatever else the caller
+    // has set in the store: a grant and its record land or are lost together.
+    void AddCoinsAndBrawns(std::int32_t coinsNum, std::int32_t brawnNum);
     // The time refill's grant: up to BrawnsMax at most, logged when the cap
     // cut it.
     void AddBrawnByTime(std::int32_t brawnNum);
