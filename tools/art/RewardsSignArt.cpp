@@ -133,10 +133,10 @@ void addRewardsSignArt(std::vector<SpriteArt>& out) {
     out.push_back({"day_tile_done", 96, 96, {40, 40, 40, 40}, {0.5f, 0.5f}, dayDone});
     out.push_back({"icon_coin_pile", 160, 160, {}, {0.5f, 0.5f}, coinPile});
     out.push_back({"gift_box", 256, 256, {}, {0.5f, 0.5f}, giftBox});
-    out.push_back({"wheel_rim", 500, 500, {}, {0.5f, 0.5f}, wheelRim});
-    out.push_back({"wheel_hub", 110, 110, {}, {0.5f, 0.5f}, wheelHub});
+    out.push_back({"spin_rim", 500, 500, {}, {0.5f, 0.5f}, wheelRim});
+    out.push_back({"spin_hub", 110, 110, {}, {0.5f, 0.5f}, wheelHub});
     out.push_back({"icon_wheel", 96, 96, {}, {0.5f, 0.5f}, iconWheel});
-    out.push_back({"wheel_pointer", 90, 110, {}, {0.5f, 0.5f}, wheelPointer});
+    out.push_back({"spin_pointer", 90, 110, {}, {0.5f, 0.5f}, wheelPointer});
 }
 
 }  // namespace art
