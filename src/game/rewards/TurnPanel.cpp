@@ -1,0 +1,197 @@
+#include "game/rewards/TurnPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/ButtonClicks.h"
+#include "game/host/AdShow.h"
+#include "game/progress/BrawnManager.h"
+#include "game/ui/GetCoinsPanel.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/RewardVideo.h"
+#include "game/ui/TipsPanel.h"
+#include "game/ui/UIManagerK.h"
+
+namespace game {
+
+namespace {
+
+constexpr Prize kPrizes[TurnPanel::kSectors] = {
+    {TipsPanel::kCoins, 100, "奖励100金币"}, {TipsPanel::kStamina, 1, "奖励1体力"},
+    {TipsPanel::kCoins, 200, "奖励200金币"}, {TipsPanel::kStamina, 2, "奖励2体力"},
+    {TipsPanel::kCoins, 300, "奖励300金币"}, {TipsPanel::kStamina, 3, "奖励3体力"},
+    {TipsPanel::kCoins, 400, "奖励400金币"}, {TipsPanel::kStamina, 4, "奖励4体力"},
+};
+
+float degrees0To360(float degrees) {
+    const float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0 ? wrapped + 360.0f : wrapped;
+}
+
+}  // namespace
+
+void TurnPanel::fields(engine::FieldSet<TurnPanel>& f) {
+    f.inherit<BasePanel>()
+        .field("turnTable", &TurnPanel::turnTable)
+        .field("adDrawBtn", &TurnPanel::adDrawBtn)
+        .field("coinDrawBtn", &TurnPanel::coinDrawBtn)
+        .field("closeBtn", &TurnPanel::closeBtn)
+        .field("price", &TurnPanel::price)
+        .field("drawPrice", &TurnPanel::drawPrice);
+}
+
+const Prize& TurnPanel::prizeAt(std::int32_t k) {
+    const std::int32_t index = k < 1 ? 0 : (k > kSectors ? kSectors - 1 : k - 1);
+    return kPrizes[index];
+}
+
+std::int32_t TurnPanel::drawPrize() { return engine::Engine::current().random().range(1, kDrawnSectors + 1); }
+
+void TurnPanel::Init() {
+    if (price) price->setText("X" + std::to_string(drawPrice));
+    engine::Ref<TurnPanel> self = this;
+    bindClick(*this, adDrawBtn.get(), [self] {
+        if (self) self->AdPlayTurn();
+    });
+    bindClick(*this, coinDrawBtn.get(), [self] {
+        if (self) self->PlayTurn();
+    });
+    bindClick(*this, closeBtn.get(), [] { UIManagerK::Instance().HidePanel<TurnPanel>(); });
+}
+
+void TurnPanel::ShowPanel() {
+    PanelFadeIn();
+    AdShow::AdInGame();
+}
+
+void TurnPanel::HidePanel(Callback cellBack) {
+    settleOwed();
+    BasePanel::HidePanel(std::move(cellBack));
+    AdShow::AdHome();
+}
+
+void TurnPanel::PlayTurn() {
+    BrawnManager& wallet = BrawnManager::Instance();
+    if (wallet.Coins() < drawPrice) {
+        UIManagerK::Instance().ShowPanel<GetCoinsPanel>();
+        return;
+    }
+    wallet.DelCoins(drawPrice);
+    if (MainPanel* main = UIManagerK::Instance().GetPanel<MainPanel>()) main->ChangeCoins();
+    isFiveDraw = false;
+    PlayDraw();
+}
+
+void TurnPanel::AdPlayTurn() {
+    requestRewardVideo("Draws", [] { grantVideoSpins(); }, {"抽奖失败!", "Lottery failed!"});
+}
+
+void TurnPanel::grantVideoSpins() {
+    UIManagerK& ui = UIManagerK::Instance();
+    TurnPanel* wheel = ui.isRegistered(UIManagerK::panelName(typeid(TurnPanel))) ? ui.GetPanel<TurnPanel>() : nullptr;
+    if (wheel && !wheel->isHiding() && wheel->gameObject().activeInHierarchy()) {
+        wheel->addVideoSpins();
+        return;
+    }
+    for (int spin = 0; spin < kVideoSpins; ++spin) grantPrize(prizeAt(drawPrize()));
+    refreshMainCounters();
+}
+
+void TurnPanel::addVideoSpins() {
+    isFiveDraw = true;
+    spinsLeft_ += kVideoSpins;
+    if (!runGoing_) run_ = startRoutine(PlayFiveDraw());
+}
+
+engine::Routine TurnPanel::PlayFiveDraw() {
+    runGoing_ = true;
+    while (spinsLeft_ > 0) {
+        // A coin spin that was turning when the video ended finishes first.
+        if (turning_ || prizeShown_) co_await engine::WaitUntil{[this] { return !turning_ && !prizeShown_; }};
+        Drawflag = false;
+        PlayDraw();
+        --spinsLeft_;
+        co_await engine::WaitUntil{[this] { return Drawflag; }};
+    }
+    engine::Log::info("结束抽奖");
+    Drawflag = false;
+    runGoing_ = false;
+}
+
+void TurnPanel::PlayDraw() {
+    setButtons(Drawflag);
+    ClearTween();
+    const int extraTurns = engine::Engine::current().random().range(4, 6);
+    dwId = drawPrize();
+    turning_ = true;
+    if (!turnTable) {
+        engine::Log::error("TurnPanel: no turnTable to spin");
+        OnTurnFinished();
+        return;
+    }
+    const float start = degrees0To360(turnTable->localEulerAngles().z);
+    const float turn = -(360.0f * static_cast<float>(extraTurns) + 360.0f - restAngle(dwId) + start);
+    engine::Ref<TurnPanel> self = this;
+    sequence = engine::Tweens::sequence();
+    sequence.append(engine::Tweens::rotateBy(*turnTable, {0, 0, turn}, kSpinSeconds).ease(engine::Ease::InOutCubic))
+        .owner(*this)
+        .onUpdate([self] {
+            if (self) self->OnTurnUpdate();
+        })
+        .onComplete([self] {
+            if (self) self->OnTurnFinished();
+        });
+}
+
+void TurnPanel::OnTurnFinished() {
+    turning_ = false;
+    sequence = {};
+    engine::Log::info("奖牌ID:" + std::to_string(dwId));
+    const Prize& prize = prizeAt(dwId);
+    grantPrize(prize);
+    prizeShown_ = true;
+    engine::Ref<TurnPanel> self = this;
+    announcePrize(prize, [self] {
+        if (self) self->prizeTaken();
+    });
+}
+
+void TurnPanel::prizeTaken() {
+    prizeShown_ = false;
+    Drawflag = true;
+    setButtons(true);
+    if (!isFiveDraw) Drawflag = false;
+}
+
+void TurnPanel::ClearTween() {
+    if (sequence.alive()) sequence.kill();
+    sequence = {};
+    // A spin stopped on its way still pays the prize it was turning to.
+    if (turning_) {
+        turning_ = false;
+        grantPrize(prizeAt(dwId));
+    }
+}
+
+void TurnPanel::settleOwed() {
+    if (runGoing_) stopRoutine(run_);
+    runGoing_ = false;
+    const bool owed = turning_ || spinsLeft_ > 0;
+    ClearTween();
+    for (; spinsLeft_ > 0; --spinsLeft_) grantPrize(prizeAt(drawPrize()));
+    if (owed) refreshMainCounters();
+    Drawflag = false;
+}
+
+void TurnPanel::setButtons(bool interactable) {
+    for (engine::Button* button : {adDrawBtn.get(), coinDrawBtn.get(), closeBtn.get()})
+        if (button) button->interactable = interactable;
+}
+
+ENGINE_REGISTER_COMPONENT(TurnPanel);
+
+}  // namespace game
