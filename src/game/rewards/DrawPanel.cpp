@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/ui/Image.h"
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/rewards/Prize.h"
@@ -77,7 +78,12 @@ std::int32_t DrawPanel::GetDrawCount() const { return engine::Prefs::getInt(draw
 void DrawPanel::InitDrawCount() {
     const std::int32_t left = GetDrawCount();
     if (getCountBtn) getCountBtn->gameObject().setActive(left < 1);
-    if (drawBtn) drawBtn->interactable = left >= 1;
+    if (drawBtn) {
+        drawBtn->interactable = left >= 1;
+        // Greyed while there is nothing to draw, so the video offer beside it reads as the way on.
+        if (auto* face = drawBtn->getComponent<engine::Image>())
+            face->color = left >= 1 ? engine::Color{} : engine::Color{0.6f, 0.6f, 0.6f, 1};
+    }
     if (numTxt) numTxt->setText("X" + std::to_string(left));
 }
 
