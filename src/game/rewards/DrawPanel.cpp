@@ -9,6 +9,7 @@
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/rewards/Prize.h"
+#include "game/rewards/ShownPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
@@ -93,9 +94,7 @@ void DrawPanel::AddDrawCount() {
         [key = drawCountPPName] {
             engine::Prefs::setInt(key, engine::Prefs::getInt(key) + kDrawsPerVideo);
             engine::Prefs::save();
-            UIManagerK& ui = UIManagerK::Instance();
-            if (ui.isRegistered(UIManagerK::panelName(typeid(DrawPanel))))
-                if (DrawPanel* panel = ui.GetPanel<DrawPanel>()) panel->InitDrawCount();
+            if (DrawPanel* panel = shownPanel<DrawPanel>()) panel->InitDrawCount();
             AdShow::AdAlert("成功获得5次抽奖机会!", "Successfully obtained 5 chances of winning the lottery!");
         },
         {"获得抽奖次数失败!", "Failed to get draw count!"});

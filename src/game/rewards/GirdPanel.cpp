@@ -7,6 +7,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
+#include "game/rewards/ShownPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
@@ -15,27 +16,12 @@ namespace game {
 
 namespace {
 
-constexpr Prize kPrizes[GirdPanel::kBoxes] = {
-    {TipsPanel::kCoins, 100, "奖励100金币"}, {TipsPanel::kStamina, 1, "奖励1体力"},
-    {TipsPanel::kCoins, 200, "奖励200金币"}, {TipsPanel::kStamina, 2, "奖励2体力"},
-    {TipsPanel::kCoins, 300, "奖励300金币"}, {TipsPanel::kStamina, 3, "奖励3体力"},
-    {TipsPanel::kCoins, 400, "奖励400金币"}, {TipsPanel::kStamina, 4, "奖励4体力"},
-    {TipsPanel::kCoins, 2000, "奖励2000金币"},
-};
-
 void alertGridEmpty() {
     AdShow::AdAlert("恭喜已领取完全部九宫格奖励!", "Congratulations on receiving all the Nine Palaces rewards!");
 }
 
 std::int32_t pickOne(const std::vector<std::int32_t>& ids) {
     return ids[static_cast<std::size_t>(engine::Engine::current().random().range(0, static_cast<int>(ids.size())))];
-}
-
-GirdPanel* liveGrid() {
-    UIManagerK& ui = UIManagerK::Instance();
-    if (!ui.isRegistered(UIManagerK::panelName(typeid(GirdPanel)))) return nullptr;
-    GirdPanel* grid = ui.GetPanel<GirdPanel>();
-    return grid && !grid->isHiding() && grid->gameObject().activeInHierarchy() ? grid : nullptr;
 }
 
 }  // namespace
@@ -51,7 +37,7 @@ void GirdPanel::fields(engine::FieldSet<GirdPanel>& f) {
         .field("drawLimitCount", &GirdPanel::drawLimitCount);
 }
 
-const Prize& GirdPanel::prizeOf(std::int32_t id) { return kPrizes[std::clamp(id, 0, kBoxes - 1)]; }
+const Prize& GirdPanel::prizeOf(std::int32_t id) { return ladderPrize(std::clamp(id, 0, kBoxes - 1)); }
 
 std::shared_ptr<const engine::Sprite> GirdPanel::GetImg(std::int32_t kind) const {
     const std::size_t which = kind == TipsPanel::kStamina ? 1 : 0;
@@ -112,7 +98,7 @@ void GirdPanel::AdDrawBox() {
 }
 
 void GirdPanel::openBoxForVideo() {
-    if (GirdPanel* grid = liveGrid()) {
+    if (GirdPanel* grid = shownPanel<GirdPanel>()) {
         if (!grid->dwIds.empty()) grid->openRandomBox();
         return;
     }

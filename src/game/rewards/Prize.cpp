@@ -1,5 +1,6 @@
 #include "game/rewards/Prize.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,20 @@
 #include "game/ui/UIManagerK.h"
 
 namespace game {
+
+namespace {
+
+constexpr Prize kLadder[kLadderSteps] = {
+    {TipsPanel::kCoins, 100, "奖励100金币"}, {TipsPanel::kStamina, 1, "奖励1体力"},
+    {TipsPanel::kCoins, 200, "奖励200金币"}, {TipsPanel::kStamina, 2, "奖励2体力"},
+    {TipsPanel::kCoins, 300, "奖励300金币"}, {TipsPanel::kStamina, 3, "奖励3体力"},
+    {TipsPanel::kCoins, 400, "奖励400金币"}, {TipsPanel::kStamina, 4, "奖励4体力"},
+    {TipsPanel::kCoins, 2000, "奖励2000金币"},
+};
+
+}  // namespace
+
+const Prize& ladderPrize(int step) { return kLadder[std::clamp(step, 0, kLadderSteps - 1)]; }
 
 void grantPrize(const Prize& prize) {
     if (!prize.logLine.empty()) engine::Log::info(std::string(prize.logLine));

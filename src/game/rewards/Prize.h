@@ -12,6 +12,12 @@ struct Prize {
     std::string_view logLine;
 };
 
+// The ladder of small prizes that the wheel's sectors and the nine-grid's
+// boxes share, by position: coins and stamina in turn, rising, and last
+// the grid's big one. step runs from 0 to kLadderSteps - 1.
+inline constexpr int kLadderSteps = 9;
+const Prize& ladderPrize(int step);
+
 // Logs the prize's line and adds it to the wallet, which saves at once.
 void grantPrize(const Prize& prize);
 // The main panel's stamina and coin counters show the wallet again.

@@ -1,5 +1,6 @@
 #include "game/rewards/TurnPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,22 +11,15 @@
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
+#include "game/rewards/ShownPanel.h"
 #include "game/ui/GetCoinsPanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
-#include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
 
 namespace {
-
-constexpr Prize kPrizes[TurnPanel::kSectors] = {
-    {TipsPanel::kCoins, 100, "奖励100金币"}, {TipsPanel::kStamina, 1, "奖励1体力"},
-    {TipsPanel::kCoins, 200, "奖励200金币"}, {TipsPanel::kStamina, 2, "奖励2体力"},
-    {TipsPanel::kCoins, 300, "奖励300金币"}, {TipsPanel::kStamina, 3, "奖励3体力"},
-    {TipsPanel::kCoins, 400, "奖励400金币"}, {TipsPanel::kStamina, 4, "奖励4体力"},
-};
 
 float degrees0To360(float degrees) {
     const float wrapped = std::fmod(degrees, 360.0f);
@@ -44,10 +38,7 @@ void TurnPanel::fields(engine::FieldSet<TurnPanel>& f) {
         .field("drawPrice", &TurnPanel::drawPrice);
 }
 
-const Prize& TurnPanel::prizeAt(std::int32_t k) {
-    const std::int32_t index = k < 1 ? 0 : (k > kSectors ? kSectors - 1 : k - 1);
-    return kPrizes[index];
-}
+const Prize& TurnPanel::prizeAt(std::int32_t k) { return ladderPrize(std::clamp(k, 1, kSectors) - 1); }
 
 std::int32_t TurnPanel::drawPrize() { return engine::Engine::current().random().range(1, kDrawnSectors + 1); }
 
@@ -91,9 +82,7 @@ void TurnPanel::AdPlayTurn() {
 }
 
 void TurnPanel::grantVideoSpins() {
-    UIManagerK& ui = UIManagerK::Instance();
-    TurnPanel* wheel = ui.isRegistered(UIManagerK::panelName(typeid(TurnPanel))) ? ui.GetPanel<TurnPanel>() : nullptr;
-    if (wheel && !wheel->isHiding() && wheel->gameObject().activeInHierarchy()) {
+    if (TurnPanel* wheel = shownPanel<TurnPanel>()) {
         wheel->addVideoSpins();
         return;
     }

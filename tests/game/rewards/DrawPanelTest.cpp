@@ -24,15 +24,7 @@ constexpr double kLongestDraw = 32 * goLuckyDraw::kStepSeconds + 0.5;
 
 class DrawPanelTest : public rewards_test::RewardsTest {
 protected:
-    void SetUp() override {
-        RewardsTest::SetUp();
-        BrawnManager::Instance().Coins(0);
-        BrawnManager::Instance().Brawns(0);
-    }
-    void open() {
-        UIManagerK::Instance().ShowPanel<DrawPanel>();
-        run(0.5);
-    }
+    void open() { RewardsTest::open("DrawPanel"); }
     bool drawEnabled() { return engine::findWidget("DrawPanel/drawBtn")->getComponent<engine::Button>()->interactable; }
     goLuckyDraw& ring() { return *engine::findWidget("DrawPanel/goLuckyDraw")->getComponent<goLuckyDraw>(); }
     // Stamina, coins, then whether each vehicle was won.

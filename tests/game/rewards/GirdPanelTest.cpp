@@ -18,15 +18,7 @@ namespace {
 
 class GirdPanelTest : public rewards_test::RewardsTest {
 protected:
-    void SetUp() override {
-        RewardsTest::SetUp();
-        BrawnManager::Instance().Coins(0);
-        BrawnManager::Instance().Brawns(0);
-    }
-    void open() {
-        UIManagerK::Instance().ShowPanel<GirdPanel>();
-        run(0.5);
-    }
+    void open() { RewardsTest::open("GirdPanel"); }
     void close() {
         UIManagerK::Instance().HidePanel<GirdPanel>();
         run(1.5);
@@ -37,7 +29,6 @@ protected:
             if (engine::Prefs::getInt(girdBoxKey(id)) == 1) ids.insert(id);
         return ids;
     }
-    int wallet() { return BrawnManager::Instance().Coins() + BrawnManager::Instance().Brawns(); }
     int prizesOf(const std::set<int>& ids) {
         int sum = 0;
         for (int id : ids) sum += GirdPanel::prizeOf(id).count;

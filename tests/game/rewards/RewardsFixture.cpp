@@ -1,12 +1,25 @@
 #include "RewardsFixture.h"
 
 #include "engine/core/Engine.h"
+#include "game/progress/BrawnManager.h"
+#include "game/ui/UIManagerK.h"
 
 namespace rewards_test {
 
 void RewardsTest::SetUp() {
     PanelTest::SetUp();
     engine().random().seed(20261223);
+    game::BrawnManager::Instance().Coins(0);
+    game::BrawnManager::Instance().Brawns(0);
+}
+
+void RewardsTest::open(std::string_view panel) {
+    game::UIManagerK::Instance().ShowPanel(panel);
+    run(0.5);
+}
+
+int RewardsTest::wallet() const {
+    return game::BrawnManager::Instance().Coins() + game::BrawnManager::Instance().Brawns();
 }
 
 int RewardsTest::logged(std::string_view prefix) const {

@@ -9,7 +9,13 @@ namespace rewards_test {
 // The reward panels from their real assets, with a fixed seed.
 class RewardsTest : public panel_test::PanelTest {
 protected:
+    // An empty wallet, so a prize shows as what it adds.
     void SetUp() override;
+
+    // Shows the panel by its class name and lets it settle.
+    void open(std::string_view panel);
+    // Coins plus stamina: any one prize shows as its count.
+    int wallet() const;
 
     // Log lines that start with prefix.
     int logged(std::string_view prefix) const;

@@ -28,18 +28,13 @@ protected:
         BrawnManager::Instance().Brawns(5);
         open();
     }
-    void open() {
-        UIManagerK::Instance().ShowPanel<TurnPanel>();
-        run(0.5);
-    }
+    void open() { RewardsTest::open("TurnPanel"); }
     TurnPanel& wheel() { return *UIManagerK::Instance().GetPanel<TurnPanel>(); }
     engine::Transform& table() { return engine::findWidget("TurnPanel/turnTable")->transform(); }
     float angle() {
         const float z = std::fmod(table().localEulerAngles().z, 360.0f);
         return z < 0 ? z + 360 : z;
     }
-    // Coins plus stamina, so any one prize shows as its count.
-    int wallet() { return BrawnManager::Instance().Coins() + BrawnManager::Instance().Brawns(); }
 };
 
 TEST_F(TurnPanelTest, ASpinCostsItsPriceAndWithoutItTheCoinOfferOpensInstead) {
