@@ -4,7 +4,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/rewards/GirdPanel.h"
-#include "game/ui/UIManagerK.h"
+#include "game/rewards/ShownPanel.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void GirdImg::fields(engine::FieldSet<GirdImg>& f) { f.field("id", &GirdImg::id)
 
 void GirdImg::InitItem() {
     reward = getComponent<engine::Image>();
-    if (GirdPanel* panel = UIManagerK::Instance().GetPanel<GirdPanel>(); panel && reward)
+    if (GirdPanel* panel = shownPanel<GirdPanel>(); panel && reward)
         reward->sprite = panel->GetImg(type);
     transform().setLocalScale({0, 0, 0});
     if (state == 1) ShowImg();

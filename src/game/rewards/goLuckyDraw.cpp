@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/DrawPanel.h"
-#include "game/ui/UIManagerK.h"
+#include "game/rewards/ShownPanel.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void goLuckyDraw::start() {
 
 void goLuckyDraw::StartLuckyDraw() {
     num = engine::Prefs::getInt(drawCountPPName);
-    DrawPanel* panel = UIManagerK::Instance().GetPanel<DrawPanel>();
+    DrawPanel* panel = shownPanel<DrawPanel>();
     if (num < 1) {
         if (panel) panel->AddDrawCount();
         return;
@@ -108,8 +108,7 @@ engine::Routine goLuckyDraw::Move(std::int32_t r) {
 
 void goLuckyDraw::finish(std::int32_t r) {
     isRotate = false;
-    DrawPanel* panel = UIManagerK::Instance().GetPanel<DrawPanel>();
-    if (panel) {
+    if (DrawPanel* panel = shownPanel<DrawPanel>()) {
         panel->InitDrawCount();
         panel->GetRewardDraw(r);
     } else {
