@@ -102,6 +102,8 @@ void DrawPanel::AddDrawCount() {
 
 void DrawPanel::grantDrawPrize(std::int32_t index) {
     if (index < 0 || index >= goLuckyDraw::kBoxes) return;
+    // Cleared in the same save that pays.
+    engine::Prefs::setInt(goLuckyDraw::kOwedBoxKey, 0);
     if (index < kWalletPrizeCount) {
         grantPrize(kWalletPrizes[index]);
         return;

@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
@@ -43,6 +44,7 @@ const Prize& TurnPanel::prizeAt(std::int32_t k) { return ladderPrize(std::clamp(
 std::int32_t TurnPanel::drawPrize() { return engine::Engine::current().random().range(1, kDrawnSectors + 1); }
 
 void TurnPanel::Init() {
+    payStoredDebts();
     if (price) price->setText("X" + std::to_string(drawPrice));
     engine::Ref<TurnPanel> self = this;
     bindClick(*this, adDrawBtn.get(), [self] {
@@ -71,10 +73,11 @@ void TurnPanel::PlayTurn() {
         UIManagerK::Instance().ShowPanel<GetCoinsPanel>();
         return;
     }
-    wallet.DelCoins(drawPrice);
-    if (MainPanel* main = UIManagerK::Instance().GetPanel<MainPanel>()) main->ChangeCoins();
     isFiveDraw = false;
     PlayDraw();
+    // Saves the spin's record with the price.
+    wallet.DelCoins(drawPrice);
+    if (MainPanel* main = UIManagerK::Instance().GetPanel<MainPanel>()) main->ChangeCoins();
 }
 
 void TurnPanel::AdPlayTurn() {
@@ -93,6 +96,8 @@ void TurnPanel::grantVideoSpins() {
 void TurnPanel::addVideoSpins() {
     isFiveDraw = true;
     spinsLeft_ += kVideoSpins;
+    storeSpinsLeft();
+    engine::Prefs::save();
     if (!runGoing_) run_ = startRoutine(PlayFiveDraw());
 }
 
@@ -104,6 +109,8 @@ engine::Routine TurnPanel::PlayFiveDraw() {
         Drawflag = false;
         PlayDraw();
         --spinsLeft_;
+        storeSpinsLeft();
+        engine::Prefs::save();
         co_await engine::WaitUntil{[this] { return Drawflag; }};
     }
     engine::Log::info("结束抽奖");
@@ -117,6 +124,7 @@ void TurnPanel::PlayDraw() {
     const int extraTurns = engine::Engine::current().random().range(4, 6);
     dwId = drawPrize();
     turning_ = true;
+    engine::Prefs::setInt(kOwedPrizeKey, dwId);
     if (!turnTable) {
         engine::Log::error("TurnPanel: no turnTable to spin");
         OnTurnFinished();
@@ -137,11 +145,10 @@ void TurnPanel::PlayDraw() {
 }
 
 void TurnPanel::OnTurnFinished() {
-    turning_ = false;
     sequence = {};
     engine::Log::info("奖牌ID:" + std::to_string(dwId));
     const Prize& prize = prizeAt(dwId);
-    grantPrize(prize);
+    payTurningPrize();
     prizeShown_ = true;
     engine::Ref<TurnPanel> self = this;
     announcePrize(prize, [self] {
@@ -160,10 +167,31 @@ void TurnPanel::ClearTween() {
     if (sequence.alive()) sequence.kill();
     sequence = {};
     // A spin stopped on its way still pays the prize it was turning to.
-    if (turning_) {
-        turning_ = false;
-        grantPrize(prizeAt(dwId));
+    if (turning_) payTurningPrize();
+}
+
+void TurnPanel::payTurningPrize() {
+    turning_ = false;
+    engine::Prefs::setInt(kOwedPrizeKey, 0);
+    grantPrize(prizeAt(dwId));
+}
+
+void TurnPanel::storeSpinsLeft() { engine::Prefs::setInt(kOwedSpinsKey, spinsLeft_); }
+
+void TurnPanel::payStoredDebts() {
+    const std::int32_t prize = engine::Prefs::getInt(kOwedPrizeKey);
+    std::int32_t spins = engine::Prefs::getInt(kOwedSpinsKey);
+    if (prize < 1 && spins < 1) return;
+    if (prize >= 1) {
+        engine::Prefs::setInt(kOwedPrizeKey, 0);
+        grantPrize(prizeAt(prize));
     }
+    while (spins > 0) {
+        engine::Prefs::setInt(kOwedSpinsKey, --spins);
+        grantPrize(prizeAt(drawPrize()));
+    }
+    engine::Prefs::save();
+    refreshMainCounters();
 }
 
 void TurnPanel::settleOwed() {
@@ -171,8 +199,15 @@ void TurnPanel::settleOwed() {
     runGoing_ = false;
     const bool owed = turning_ || spinsLeft_ > 0;
     ClearTween();
-    for (; spinsLeft_ > 0; --spinsLeft_) grantPrize(prizeAt(drawPrize()));
-    if (owed) refreshMainCounters();
+    while (spinsLeft_ > 0) {
+        --spinsLeft_;
+        storeSpinsLeft();
+        grantPrize(prizeAt(drawPrize()));
+    }
+    if (owed) {
+        engine::Prefs::save();
+        refreshMainCounters();
+    }
     Drawflag = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
@@ -21,6 +22,11 @@ public:
     static constexpr int kDrawnSectors = 7;
     static constexpr int kVideoSpins = 5;
     static constexpr float kSpinSeconds = 4.0f;
+    // What a spin owes until it is paid, kept so that a game stopped mid-spin
+    // pays on the next opening: the prize of the spin turning (0: none) and
+    // the spins of a video run not yet started.
+    static constexpr std::string_view kOwedPrizeKey = "TurnPanelOwedPrize";
+    static constexpr std::string_view kOwedSpinsKey = "TurnPanelOwedSpins";
 
     engine::Ref<engine::RectTransform> turnTable;
     engine::Ref<engine::Button> adDrawBtn, coinDrawBtn, closeBtn;
@@ -64,6 +70,11 @@ private:
     // Closing the wheel pays what the player is owed: the prize of a spin
     // still turning and the spins of the run not yet started.
     void settleOwed();
+    // What the store says is owed from an earlier run of the game.
+    static void payStoredDebts();
+    // The prize of the spin turning, its record cleared in the same save.
+    void payTurningPrize();
+    void storeSpinsLeft();
 
     std::int32_t spinsLeft_ = 0;
     bool turning_ = false;      // a spin is paid for and its prize not yet granted

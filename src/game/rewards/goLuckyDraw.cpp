@@ -47,6 +47,7 @@ std::int32_t goLuckyDraw::RandomNum(const std::vector<std::int32_t>& weights, st
 }
 
 void goLuckyDraw::start() {
+    if (const std::int32_t owed = engine::Prefs::getInt(kOwedBoxKey); owed > 0) DrawPanel::grantDrawPrize(owed - 1);
     num = engine::Prefs::getInt(drawCountPPName);
     if (transparentBox) transparentBox->gameObject().setActive(false);
 }
@@ -76,6 +77,7 @@ void goLuckyDraw::StartLuckyDraw() {
     engine::Log::info("次数" + std::to_string(num));
     if (num < 0) num = 0;
     engine::Prefs::setInt(drawCountPPName, num);
+    engine::Prefs::setInt(kOwedBoxKey, drawn_ + 1);
     engine::Prefs::save();
     if (panel) panel->InitDrawCount();
     if (chooseBox)

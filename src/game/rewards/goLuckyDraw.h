@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,9 @@ public:
     static constexpr const char* kWeights = "30-30-26-10-1-1-1-1";
     static constexpr float kStepSeconds = 0.1f;
     static constexpr float kFrameDrop = 8.0f;  // the frame sits this far below a box's centre
+    // The box of a draw paid for and not yet granted, plus one (0: none),
+    // saved with the stock, so a game stopped mid-draw pays on the next opening.
+    static constexpr std::string_view kOwedBoxKey = "LotteryOwedBox";
 
     engine::Ref<engine::Image> transparentBox;
     std::vector<engine::Ref<engine::RectTransform>> boxList;

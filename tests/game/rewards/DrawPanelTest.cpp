@@ -150,6 +150,24 @@ TEST_F(DrawPanelTest, ClosingThePanelWhileTheFrameRunsPaysTheDrawOnce) {
     EXPECT_EQ(errors(), "");
 }
 
+TEST_F(DrawPanelTest, ADrawPaidForWhenTheGameStoppedIsPaidOnTheNextOpeningOnce) {
+    engine::Prefs::setInt(kStock, 1);
+    open();
+    ASSERT_TRUE(tap("DrawPanel/drawBtn"));
+    run(0.5);
+    restart();
+    const std::vector<int> before = winnings();
+    open();
+    const std::vector<int> after = winnings();
+    EXPECT_NE(after, before);
+    UIManagerK::Instance().HidePanel<DrawPanel>();
+    run(1.5);
+    open();
+    EXPECT_EQ(winnings(), after);
+    EXPECT_EQ(engine::Prefs::getInt(kStock), 0);
+    EXPECT_EQ(errors(), "");
+}
+
 TEST_F(DrawPanelTest, FiveDrawsAreAddedExactlyOnceWheneverTheAnswerArrives) {
     for (panel_test::Arrival arrival : panel_test::kArrivals) {
         SCOPED_TRACE(panel_test::nameOf(arrival));

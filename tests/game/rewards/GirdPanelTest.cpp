@@ -102,7 +102,7 @@ TEST_F(GirdPanelTest, OpenedBoxesStayOpenAfterARestart) {
     draw("freeBtn");
     const std::set<int> opened = openedBoxes();
     ASSERT_EQ(opened.size(), 1u);
-    RewardsTest::SetUp();  // a new process on the same data folder
+    restart();
     open();
     for (int id = 0; id < GirdPanel::kBoxes; ++id) EXPECT_EQ(coverShown(id), !opened.contains(id)) << id;
     draw("freeBtn");

@@ -13,6 +13,11 @@ void RewardsTest::SetUp() {
     game::BrawnManager::Instance().Brawns(0);
 }
 
+void RewardsTest::restart() {
+    PanelTest::SetUp();
+    engine().random().seed(20261223);
+}
+
 void RewardsTest::open(std::string_view panel) {
     game::UIManagerK::Instance().ShowPanel(panel);
     run(0.5);

@@ -12,6 +12,8 @@ protected:
     // An empty wallet, so a prize shows as what it adds.
     void SetUp() override;
 
+    // The game stopped and started again on the same data folder.
+    void restart();
     // Shows the panel by its class name and lets it settle.
     void open(std::string_view panel);
     // Coins plus stamina: any one prize shows as its count.

@@ -166,4 +166,34 @@ TEST_F(TurnPanelTest, ClosingTheWheelMidRunPaysTheSpinTurningAndTheSpinsNotStart
     EXPECT_EQ(errors(), "");
 }
 
+TEST_F(TurnPanelTest, SpinsPaidForWhenTheGameStoppedArePaidOnTheNextOpeningOnce) {
+    struct Case {
+        const char* button;
+        int prizesBeforeTheStop;
+        int owed;
+    };
+    for (const Case c : {Case{"coinDrawBtn", 0, 1}, Case{"adDrawBtn", 2, 3}}) {
+        SCOPED_TRACE(c.button);
+        BrawnManager::Instance().Coins(500);
+        ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+        ASSERT_TRUE(tap(std::string("TurnPanel/") + c.button));
+        for (int taken = 0; taken < c.prizesBeforeTheStop; ++taken) {
+            run(kSpinAndSettle);
+            ASSERT_TRUE(takePrize());
+        }
+        run(1);  // a spin is turning
+        const int before = wallet();
+        restart();
+        log.clear();
+        open();
+        EXPECT_EQ(prizesGranted(), c.owed);
+        EXPECT_GT(wallet(), before);
+        UIManagerK::Instance().HidePanel<TurnPanel>();
+        run(1.5);
+        open();
+        EXPECT_EQ(prizesGranted(), c.owed);
+        EXPECT_EQ(errors(), "");
+    }
+}
+
 }  // namespace
