@@ -27,6 +27,7 @@ void addVehicleArt(std::vector<SpriteArt>& out);   // the car shop's trucks
 void addLuckyBagArt(std::vector<SpriteArt>& out);  // the lucky bags' presentations
 void addShopArt(std::vector<SpriteArt>& out);      // the paint and gun shops' pictures
 void addRewardsSignArt(std::vector<SpriteArt>& out);  // sign-in days, gift pack, free-spin wheel
+void addRewardsDrawArt(std::vector<SpriteArt>& out);  // wheel, lottery and nine-grid pieces
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

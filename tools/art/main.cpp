@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     art::addLuckyBagArt(catalogue);
     art::addShopArt(catalogue);
     art::addRewardsSignArt(catalogue);
+    art::addRewardsDrawArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

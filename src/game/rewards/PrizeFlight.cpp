@@ -4,6 +4,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
 
 namespace game {
@@ -57,6 +60,14 @@ void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, 
                 if (*shared) (*shared)();
             });
     }
+}
+
+void flyPrizeToCounter(std::int32_t kind, const engine::Image& prize) {
+    UIManagerK& ui = UIManagerK::Instance();
+    if (!ui.isRegistered("MainPanel")) return;
+    MainPanel* main = ui.GetPanel<MainPanel>();
+    engine::Text* counter = kind == TipsPanel::kStamina ? main->brawns.get() : main->coins.get();
+    if (counter && counter->gameObject().activeInHierarchy()) flyPrizeToCounter(prize, counter->gameObject(), {});
 }
 
 }  // namespace game

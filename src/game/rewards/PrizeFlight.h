@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -10,5 +11,9 @@ namespace game {
 // fill (on real time, so a slowed game does not hold them); landed runs
 // once, when the last one arrives, and the counter gives a little bounce.
 void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, std::function<void()> landed);
+
+// The same to the main panel's counter of that kind (TipsPanel::kStamina or
+// coins); nothing flies when the main panel is not shown.
+void flyPrizeToCounter(std::int32_t kind, const engine::Image& prize);
 
 }  // namespace game
