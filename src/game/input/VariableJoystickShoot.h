@@ -1,0 +1,17 @@
+#pragma once
+#include "packages/joystick/Joystick.h"
+
+namespace game {
+
+// The package's moded stick on the event system's pointer, saying whether
+// it is held.
+class VariableJoystickShoot final : public joystick::VariableJoystick {
+public:
+    bool isShoot = false;
+
+protected:
+    void OnPointerDown(engine::Vec2 screen) override;
+    void OnPointerUp() override;
+};
+
+}  // namespace game
