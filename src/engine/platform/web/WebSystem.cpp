@@ -45,4 +45,6 @@ void persistFiles() { flushToBrowserStorage(); }
 
 void reportMilestone(const char* name) { tellPageMilestone(name); }
 
+bool isBrowserBuild() { return true; }
+
 }  // namespace engine::platform
