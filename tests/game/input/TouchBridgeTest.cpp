@@ -9,8 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/input/KeWebGLTouchInputOverride.h"
-#include "game/input/TouchEventText.h"
+#include "game/input/TouchButtonManager.h"
+#include "game/ui/UIManagerK.h"
 
 using namespace game;
 using engine::LogLevel;
@@ -157,6 +160,42 @@ TEST_F(TouchBridgeTest, ASecondOneGivesWay) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], &first);
     EXPECT_EQ(other.name(), "Another");
+}
+
+// Gas and steering held together, the fingers coming from the page.
+TEST_F(TouchBridgeTest, TwoFingersFromThePageHoldTwoButtonsAtOnce) {
+    bridge();
+    engine::GameObject& canvas = UIManagerK::Instance().canvasTrans->gameObject();
+    auto& manager = engine::GameObject::create("GameScene").addComponent<TouchButtonManager>();
+    std::string fired;
+    for (auto [name, x] : {std::pair{"left", 200.0f}, {"gas", 1600.0f}}) {
+        engine::GameObject& o = engine::createUiObject(name, &canvas);
+        auto& r = *engine::rectTransformOf(o);
+        r.setAnchorMin({0, 0});
+        r.setAnchorMax({0, 0});
+        r.setSizeDelta({200, 200});
+        r.setAnchoredPosition({x, 200});
+        o.addComponent<engine::Image>();
+        auto& b = o.addComponent<TouchButton>();
+        b.onTouchDown.subscribe([&fired, name](engine::Vec2) { fired += std::string(name) + "+ "; });
+        b.onTouchUp.subscribe([&fired, name] { fired += std::string(name) + "- "; });
+        manager.touchButtons.push_back(&b);
+    }
+    frames(1);
+    page("OnWebGLTouchStart", "11,1600,880,1");
+    page("OnWebGLTouchStart", "12,200,880,1");
+    frames(1);
+    EXPECT_EQ(fired, "gas+ left+ ");
+    frames(5);
+    EXPECT_TRUE(manager.touchButtonMap.at(11)->isHeld());
+    EXPECT_TRUE(manager.touchButtonMap.at(12)->isHeld());
+    page("OnWebGLTouchEnd", "11,1600,880,2");
+    frames(2);
+    EXPECT_EQ(fired, "gas+ left+ gas- ");
+    EXPECT_TRUE(manager.touchButtonMap.contains(12));
+    page("OnWebGLTouchEnd", "12,200,880,3");
+    frames(2);
+    EXPECT_EQ(fired, "gas+ left+ gas- left- ");
 }
 
 class PassiveTouchBridgeTest : public testing_support::EngineTest {};
