@@ -1,13 +1,13 @@
 #include "game/input/KeWebGLTouchInputOverride.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
 #include "engine/platform/Platform.h"
+#include "game/host/Decimal.h"
 #include "game/input/TouchEventText.h"
 
 namespace game {
@@ -26,15 +26,9 @@ namespace {
 // Ticks of 100 ns from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kTicksTo1970 = 621355968000000000;
 
-// Shortest text that reads back: 120.5, 480.
-std::string number(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc{} ? std::string(text, end) : std::string("?");
-}
-
 std::string eventLine(const char* what, int identifier, float x, float y) {
-    return std::string("Touch ") + what + ": id=" + std::to_string(identifier) + ", x=" + number(x) + ", y=" + number(y);
+    return std::string("Touch ") + what + ": id=" + std::to_string(identifier) + ", x=" + shortestDecimal(x) +
+           ", y=" + shortestDecimal(y);
 }
 
 const char* phaseName(TouchPhase phase) {

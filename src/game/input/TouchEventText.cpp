@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -15,13 +17,28 @@ std::string_view trimmed(std::string_view s) {
 
 // The whole part must be the number; a leading "+" is allowed, as the page's
 // numbers may carry one.
-template <class T>
-bool parseNumber(std::string_view part, T& out) {
+std::string_view numberText(std::string_view part) {
     part = trimmed(part);
     if (part.size() > 1 && part.front() == '+' && part[1] != '-') part.remove_prefix(1);
+    return part;
+}
+
+template <class T>
+bool parseNumber(std::string_view part, T& out) {
+    part = numberText(part);
     const char* end = part.data() + part.size();
     auto [stop, ec] = std::from_chars(part.data(), end, out);
     return ec == std::errc{} && stop == end && !part.empty();
+}
+
+// strtof: the web's C++ library has no float from_chars. Only a finite
+// number is taken.
+bool parseNumber(std::string_view part, float& out) {
+    const std::string text(numberText(part));
+    if (text.empty()) return false;
+    char* stop = nullptr;
+    out = std::strtof(text.c_str(), &stop);
+    return stop == text.c_str() + text.size() && std::isfinite(out);
 }
 
 std::vector<std::string_view> split(std::string_view text) {
@@ -46,9 +63,9 @@ ParsedTouchEvent parseTouchEvent(std::string_view text) {
     TouchEventFields e;
     if (!parseNumber(parts[0], e.identifier)) {
         parsed.error = "identifier " + quoted(parts[0]) + " is not a 32-bit integer";
-    } else if (!parseNumber(parts[1], e.x) || !std::isfinite(e.x)) {
+    } else if (!parseNumber(parts[1], e.x)) {
         parsed.error = "x " + quoted(parts[1]) + " is not a finite number";
-    } else if (!parseNumber(parts[2], e.y) || !std::isfinite(e.y)) {
+    } else if (!parseNumber(parts[2], e.y)) {
         parsed.error = "y " + quoted(parts[2]) + " is not a finite number";
     } else if (!parseNumber(parts[3], e.timestamp)) {
         parsed.error = "time stamp " + quoted(parts[3]) + " is not a 64-bit integer";
