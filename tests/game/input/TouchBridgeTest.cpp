@@ -168,7 +168,8 @@ TEST_F(TouchBridgeTest, TwoFingersFromThePageHoldTwoButtonsAtOnce) {
     engine::GameObject& canvas = UIManagerK::Instance().canvasTrans->gameObject();
     auto& manager = engine::GameObject::create("GameScene").addComponent<TouchButtonManager>();
     std::string fired;
-    for (auto [name, x] : {std::pair{"left", 200.0f}, {"gas", 1600.0f}}) {
+    for (const auto& [button, x] : {std::pair{"left", 200.0f}, {"gas", 1600.0f}}) {
+        const std::string name = button;
         engine::GameObject& o = engine::createUiObject(name, &canvas);
         auto& r = *engine::rectTransformOf(o);
         r.setAnchorMin({0, 0});
@@ -177,8 +178,8 @@ TEST_F(TouchBridgeTest, TwoFingersFromThePageHoldTwoButtonsAtOnce) {
         r.setAnchoredPosition({x, 200});
         o.addComponent<engine::Image>();
         auto& b = o.addComponent<TouchButton>();
-        b.onTouchDown.subscribe([&fired, name](engine::Vec2) { fired += std::string(name) + "+ "; });
-        b.onTouchUp.subscribe([&fired, name] { fired += std::string(name) + "- "; });
+        b.onTouchDown.subscribe([&fired, name](engine::Vec2) { fired += name + "+ "; });
+        b.onTouchUp.subscribe([&fired, name] { fired += name + "- "; });
         manager.touchButtons.push_back(&b);
     }
     frames(1);
