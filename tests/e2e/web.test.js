@@ -161,19 +161,21 @@ test('the probe page: two fingers hold the two multi-touch buttons at once throu
     await waitForLine(page, 'probe: buttons held 2');
     assert.ok(page.lines.some((l) => l.includes('probe: pressed Red')));
     assert.ok(page.lines.some((l) => l.includes('probe: pressed Blue')));
-    assert.ok(page.lines.some((l) => /^Touch start: id=\d+, x=/.test(l)), 'the bridge logs each start');
+    assert.ok(page.lines.some((l) => /Touch start: id=\d+, x=[\d.]+, y=[\d.]+/.test(l)), 'the bridge logs each start');
     // Held, both are drawn at half their brightness.
     await page.waitForTimeout(200);
     const held = await look(page, 'web-probe-two-buttons-held', { points: [red[0], blue[0]] });
     near(held.samples[0], red[1].map((c) => c / 2), 'red held', 6);
     near(held.samples[1], blue[1].map((c) => c / 2), 'blue held', 6);
 
-    // The blue finger slides along its button while the red one lifts.
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
-      touchPoints: [at(red[0], 1), at([blue[0][0] + 0.02, blue[0][1]], 2)] });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at([blue[0][0] + 0.02, blue[0][1]], 2)] });
+    // The blue finger slides along its button, then the red one lifts (the
+    // points a touchEnd lists are the ones that lift) and the blue holds on.
+    const blueFurther = at([blue[0][0] + 0.02, blue[0][1]], 2);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(red[0], 1), blueFurther] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at(red[0], 1)] });
     await waitForLine(page, 'probe: released Red');
     await waitForLine(page, 'probe: buttons held 1');
+    assert.ok(!page.lines.some((l) => l.includes('probe: released Blue')), 'blue still held');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await waitForLine(page, 'probe: buttons held 0');
     await waitForLine(page, 'probe: released Blue');
