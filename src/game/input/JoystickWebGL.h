@@ -44,6 +44,8 @@ public:
 
     void TouchDown(engine::Vec2 screen) override;
     void TouchUp() override;
+
+    static void fields(engine::FieldSet<VariableJoystickShootWebGL>& f) { f.inherit<VariableJoystickWebGL>(); }
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ class VariableJoystickShoot final : public joystick::VariableJoystick {
 public:
     bool isShoot = false;
 
+    static void fields(engine::FieldSet<VariableJoystickShoot>& f) { f.inherit<joystick::VariableJoystick>(); }
+
 protected:
     void OnPointerDown(engine::Vec2 screen) override;
     void OnPointerUp() override;

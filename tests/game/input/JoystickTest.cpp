@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
@@ -215,6 +217,30 @@ TEST_F(JoystickTest, TheShootingSticksSayWhetherTheyAreHeld) {
     frames(2);
     EXPECT_FALSE(pointerStick->isShoot);
     EXPECT_EQ(pointerStick->Horizontal(), 0);
+}
+
+TEST_F(JoystickTest, ASceneSetsUpAShootingStickByItsFields) {
+    engine::AssetStore::current().addMemoryAsset("UI/TestStick", "json", R"({
+        "name": "Stick", "rect": {},
+        "components": [
+            { "type": "Canvas" },
+            { "type": "VariableJoystickShootWebGL", "handleRange": 2, "deadZone": 0.1, "axisOptions": "Vertical",
+              "snapY": true, "background": "@background", "handle": "@background/handle",
+              "moveThreshold": 0.5, "joystickType": "Dynamic", "pressedColor": "#FF0000" } ],
+        "children": [ { "name": "background", "rect": {}, "children": [ { "name": "handle", "rect": {} } ] } ] })");
+    engine::GameObject* root = engine::instantiate("UI/TestStick");
+    ASSERT_NE(root, nullptr);
+    auto* stick = root->getComponent<VariableJoystickShootWebGL>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(stick->handleRange, 2);
+    EXPECT_EQ(stick->deadZone, 0.1f);
+    EXPECT_EQ(stick->axisOptions, AxisOptions::Vertical);
+    EXPECT_TRUE(stick->snapY);
+    EXPECT_EQ(stick->joystickType, JoystickType::Dynamic);
+    EXPECT_EQ(stick->moveThreshold, 0.5f);
+    EXPECT_EQ(stick->pressedColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(stick->handle->gameObject().name(), "handle");
 }
 
 TEST_F(JoystickTest, AStickOutsideACanvasSaysSo) {
