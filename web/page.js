@@ -1,5 +1,6 @@
 // The page around the game: loads the bundle with a progress bar, keeps the
-// canvas the size of the window, forwards pointers and keys, and sets the
+// canvas the size of the window, forwards touches (to the game's touch
+// bridge) and keys, and sets the
 // reference host (host.js) as the game's host. Query options:
 // ?channel=NAME (channels/NAME.json, default test), ?ads=manual|auto-ok|auto-fail.
 (function () {
@@ -131,33 +132,26 @@
     return { x: (e.clientX - r.left) * canvas.width / r.width, y: (e.clientY - r.top) * canvas.height / r.height };
   }
 
-  // Touch fingers get the smallest free id from 1 (the mouse is finger 0).
-  var fingers = {};
-  function fingerOf(e, begin) {
-    if (e.pointerType === 'mouse') return 0;
-    if (begin) {
-      var used = {};
-      Object.keys(fingers).forEach(function (k) { used[fingers[k]] = true; });
-      var id = 1;
-      while (used[id]) id++;
-      fingers[e.pointerId] = id;
-    }
-    return fingers[e.pointerId];
-  }
-
+  // Every finger, and the mouse while its left button is held, goes to the
+  // game's touch bridge on "EventSystem" as "identifier,x,y,timestamp".
+  // The browser's pointer ids are never reused while the page lives, so a
+  // quick second tap is a new finger even within one frame.
+  var TOUCH_MESSAGES = ['OnWebGLTouchStart', 'OnWebGLTouchMove', 'OnWebGLTouchEnd', 'OnWebGLTouchCancel'];
+  var held = {};
   function forwardPointer(action) {
     return function (e) {
       // Only the left mouse button presses; the others do nothing in the game.
-      if (!ready || (e.pointerType === 'mouse' && (action === 0 || action === 2) && e.button !== 0)) return;
-      var finger = fingerOf(e, action === 0);
-      if (finger === undefined) return;
+      if (!ready || (e.pointerType === 'mouse' && e.button > 0)) return;
       if (action === 0) {
+        held[e.pointerId] = true;
         canvas.setPointerCapture(e.pointerId);
         canvas.focus();
+      } else if (!held[e.pointerId]) {
+        return;  // a mouse moving with no button down, or a finger that began elsewhere
       }
-      if (action >= 2) delete fingers[e.pointerId];
+      if (action >= 2) delete held[e.pointerId];
       var p = canvasPoint(e);
-      Module.pointer(action, finger, p.x, p.y, e.pointerType === 'mouse');
+      send('EventSystem', TOUCH_MESSAGES[action], e.pointerId + ',' + p.x + ',' + p.y + ',' + Math.round(e.timeStamp));
     };
   }
 

@@ -151,6 +151,50 @@ test('the probe page: every finger of a multi-touch reaches the engine', async (
   });
 });
 
+test('the probe page: two fingers hold the two multi-touch buttons at once through the touch bridge', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    const cdp = await context.newCDPSession(page);
+    const [red, , blue] = BLOCKS;
+    const at = ([x, y], id) => ({ x: x * VIEWPORT.width, y: y * VIEWPORT.height, id });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(red[0], 1), at(blue[0], 2)] });
+    await waitForLine(page, 'probe: buttons held 2');
+    assert.ok(page.lines.some((l) => l.includes('probe: pressed Red')));
+    assert.ok(page.lines.some((l) => l.includes('probe: pressed Blue')));
+    assert.ok(page.lines.some((l) => /Touch start: id=\d+, x=[\d.]+, y=[\d.]+/.test(l)), 'the bridge logs each start');
+    // Held, both are drawn at half their brightness.
+    await page.waitForTimeout(200);
+    const held = await look(page, 'web-probe-two-buttons-held', { points: [red[0], blue[0]] });
+    near(held.samples[0], red[1].map((c) => c / 2), 'red held', 6);
+    near(held.samples[1], blue[1].map((c) => c / 2), 'blue held', 6);
+
+    // The blue finger slides along its button, then the red one lifts (the
+    // points a touchEnd lists are the ones that lift) and the blue holds on.
+    const blueFurther = at([blue[0][0] + 0.02, blue[0][1]], 2);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(red[0], 1), blueFurther] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at(red[0], 1)] });
+    await waitForLine(page, 'probe: released Red');
+    await waitForLine(page, 'probe: buttons held 1');
+    assert.ok(!page.lines.some((l) => l.includes('probe: released Blue')), 'blue still held');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitForLine(page, 'probe: buttons held 0');
+    await waitForLine(page, 'probe: released Blue');
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+test('the probe page: a touch text that is not four numbers is logged and dropped', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await page.evaluate(() => Module.sendMessage('EventSystem', 'OnWebGLTouchStart', '3,120'));
+    await waitForLine(page, 'Invalid touch data format: 3,120 (length: 2)');
+    await page.evaluate(() => Module.sendMessage('EventSystem', 'OnWebGLTouchStart', '3,NaN,1,2'));
+    await waitForLine(page, 'Error parsing touch data: x "NaN" is not a finite number');
+    await probeCaughtUp(page);
+    assert.ok(!page.lines.some((l) => l.includes('probe: fingers 1')), 'no finger came of them');
+  });
+});
+
 test('the probe page: keys reach the engine by their names', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
@@ -214,6 +258,23 @@ test('the game page: a first start goes through the consent, the health advice a
     await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null, { timeout: 20000 });
     await page.waitForFunction(() => Module.host.calls.some((c) => c.method === 'onEnterGame'), null, { timeout: 5000 });
     await waitForCall(page, 'CustomizeImg', '3');
+  });
+});
+
+test('the game page: a two-finger tap on the consent agrees once, by the finger that came first', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await looksLikeTheConsent(page, 'web-consent-two-fingers');
+    const cdp = await context.newCDPSession(page);
+    const agree = { x: AGREE[0] * VIEWPORT.width, y: AGREE[1] * VIEWPORT.height, id: 1 };
+    const beside = { x: 0.2 * VIEWPORT.width, y: 0.5 * VIEWPORT.height, id: 2 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [agree, beside] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitForCall(page, 'onEnterGame', '');
+    await gameCaughtUp(page, 'after the tap');
+    const entered = await page.evaluate(() => Module.host.calls.filter((c) => c.method === 'onEnterGame').length);
+    assert.equal(entered, 1);
+    assert.deepEqual(page.errors, []);
   });
 });
 

@@ -1,7 +1,9 @@
-// Arbitrary host messages to the receiver: any method name, any payload.
+// Arbitrary host messages to the receiver (any method name, any payload) and
+// arbitrary page touch texts to the touch bridge, its browser side on.
 // The game runs its first scene; before each message one answer of every
 // kind waits, so the paths that serve answers run too. A crash, a sanitizer
 // report or a broken promise to a waiting caller ends the run.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/host/Picture.h"
+#include "game/input/KeWebGLTouchInputOverride.h"
 
 using namespace game;
 
@@ -28,6 +31,9 @@ constexpr std::string_view kMethods[] = {
     "callNaviteData", "callIconNaviteData", "hideNavite",     "hideIconNavite", "IconSetActive",
     "callSHowPP",     "OpenPrivacyPolicy",  "SetAutoVideoAd", "AgentVivoAd",    "AdjustCanvasScalers"};
 constexpr std::size_t kMethodCount = sizeof(kMethods) / sizeof(kMethods[0]);
+constexpr std::string_view kTouchMethods[] = {"OnWebGLTouchStart", "OnWebGLTouchMove", "OnWebGLTouchEnd",
+                                              "OnWebGLTouchCancel"};
+constexpr std::uint8_t kFirstTouchMethod = 128;
 
 void check(bool promise) {
     if (!promise) __builtin_trap();
@@ -36,6 +42,7 @@ void check(bool promise) {
 struct Game {
     Game() {
         engine::Log::setConsoleEnabled(false);
+        KeWebGLTouchInputOverride::assumeBrowserBuild(true);
         engine::EngineConfig config;
         config.dataFolder = "/tmp/truck-fuzz-data";
         config.clock = std::make_unique<engine::ManualClock>();
@@ -44,6 +51,7 @@ struct Game {
         engine->scenes().loadScene(0);
         engine->tick(1.0 / 60);
         check(ClientIdeMessage::Instance.get() != nullptr);
+        check(KeWebGLTouchInputOverride::_instance.get() != nullptr);
     }
 
     void keepOneOfEachWaiting() {
@@ -73,23 +81,39 @@ struct Game {
 
 }  // namespace
 
-// The first byte picks a known method; from kMethodCount on, the method name
-// is the input up to the first line break. The rest is the payload.
+// Whatever the page sent, the table stays bounded and every touch on screen
+// has a finite position.
+void checkTouches() {
+    const KeWebGLTouchInputOverride* bridge = KeWebGLTouchInputOverride::_instance.get();
+    check(bridge != nullptr);
+    check(bridge->_touches.size() <= KeWebGLTouchInputOverride::kMaxTouches);
+    for (const TouchData& t : bridge->_touches)
+        check(std::isfinite(t.touch.position.x) && std::isfinite(t.touch.position.y));
+}
+
+// The first byte picks a known receiver method, or from kFirstTouchMethod a
+// touch method of the bridge; otherwise the method name is the input up to
+// the first line break. The rest is the payload.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Game game;
     if (size == 0) return 0;
     std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string method;
+    std::string object = ClientIdeMessage::kObjectName;
     if (data[0] < kMethodCount) {
         method = kMethods[data[0]];
+    } else if (data[0] >= kFirstTouchMethod && data[0] - kFirstTouchMethod < 4) {
+        method = kTouchMethods[data[0] - kFirstTouchMethod];
+        object = KeWebGLTouchInputOverride::kObjectName;
     } else {
         const std::size_t cut = input.find('\n');
         method = std::string(input.substr(0, cut));
         input = cut == std::string_view::npos ? std::string_view{} : input.substr(cut + 1);
     }
     game.keepOneOfEachWaiting();
-    engine::HostBinding::receive(ClientIdeMessage::kObjectName, method, std::string(input));
+    engine::HostBinding::receive(object, method, std::string(input));
     game.engine->tick(1.0 / 60);
+    checkTouches();
     // A message may load a scene: the receiver must survive it.
     game.engine->tick(1.0 / 60);
     check(ClientIdeMessage::Instance.get() != nullptr);

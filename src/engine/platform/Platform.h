@@ -26,5 +26,8 @@ void persistFiles();
 // A step of the start is done ("main-panel": the main panel can be used);
 // the web build tells the page, which bench/web times. Nothing elsewhere.
 void reportMilestone(const char* name);
+// Whether this is the browser build running in its page (fixed when the
+// program is built, and for a run).
+bool isBrowserBuild();
 
 }  // namespace engine::platform

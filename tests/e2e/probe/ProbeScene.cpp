@@ -14,7 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/input/KeWebGLTouchInputOverride.h"
+#include "game/input/TouchButtonManager.h"
 
 namespace probe {
 namespace {
@@ -78,8 +81,10 @@ protected:
     void update() override {
         for (int k = 0; k < kKeyCount; ++k)
             if (Input::getKeyDown(static_cast<Key>(k))) Log::info("probe: key " + std::string(keyName(static_cast<Key>(k))));
+        // The fingers as the interface sees them: through the page's touch bridge.
+        const InputSource& fingers = EventSystem::current().inputSource();
         int down = 0;
-        for (const Touch& t : Input::touches()) down += t.isDone() ? 0 : 1;
+        for (int i = 0; i < fingers.touchCount(); ++i) down += fingers.touch(i).isDone() ? 0 : 1;
         if (down == shown_) return;
         shown_ = down;
         Log::info("probe: fingers " + std::to_string(down));
@@ -89,12 +94,47 @@ private:
     int shown_ = 0;
 };
 
+// The colour blocks at the sides as multi-touch buttons: how many are held.
+class HeldButtons final : public Component {
+public:
+    std::vector<Ref<game::TouchButton>> buttons;
+
+protected:
+    void update() override {
+        int held = 0;
+        for (auto& b : buttons) held += b && b->isHeld() ? 1 : 0;
+        if (held == shown_) return;
+        shown_ = held;
+        Log::info("probe: buttons held " + std::to_string(held));
+    }
+
+private:
+    int shown_ = 0;
+};
+
+void touchButton(GameObject& block, const Color& color, game::TouchButtonManager& manager, HeldButtons& held) {
+    auto& b = block.addComponent<game::TouchButton>();
+    b.normalColor = color;
+    b.pressedColor = {color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, 1};
+    const std::string name = block.name();
+    b.onTouchDown.subscribe([name](Vec2) { Log::info("probe: pressed " + name); });
+    b.onTouchUp.subscribe([name] { Log::info("probe: released " + name); });
+    manager.touchButtons.push_back(&b);
+    held.buttons.push_back(&b);
+}
+
 void build(Scene&) {
+    GameObject::create(game::KeWebGLTouchInputOverride::kObjectName).addComponent<game::KeWebGLTouchInputOverride>();
     GameObject& root = createUiObject("ProbeCanvas");
     root.addComponent<CanvasScaler>().setMatchWidthOrHeight(0.5f);
     root.addComponent<Canvas>();
     root.addComponent<FrontEndEcho>();
-    for (const Block& b : kBlocks) block(b, root);
+    auto& manager = root.addComponent<game::TouchButtonManager>();
+    auto& held = root.addComponent<HeldButtons>();
+    for (const Block& b : kBlocks) {
+        GameObject& o = block(b, root);
+        if (&b != &kBlocks[1]) touchButton(o, b.color, manager, held);
+    }
     label(block(kEnglishPanel, root), "Truck Go", 96);
     label(block(kChinesePanel, root), "卡车出发", 96);
     GameObject& button = block(kButton, root);

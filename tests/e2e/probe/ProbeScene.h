@@ -13,7 +13,10 @@ class Engine;
 // store, for the tap and persistence checks. Log lines:
 //   "probe: stored clicks N" when the scene starts (N read from the store)
 //   "probe: clicked N" after each click (the store saved)
-//   "probe: fingers N" when the number of fingers down changes
+//   "probe: fingers N" when the number of fingers down changes (as the
+//     interface sees them, through the page's touch bridge)
+//   "probe: pressed NAME", "probe: released NAME" and "probe: buttons held N"
+//     for the red and blue blocks, multi-touch buttons (pressed: half as bright)
 //   "probe: screen WxH" when the screen size changes
 //   "probe: key NAME" when a key goes down
 namespace probe {

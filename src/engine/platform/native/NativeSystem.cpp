@@ -29,4 +29,6 @@ void persistFiles() {}
 
 void reportMilestone(const char*) {}
 
+bool isBrowserBuild() { return false; }
+
 }  // namespace engine::platform

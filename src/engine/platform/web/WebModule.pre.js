@@ -156,11 +156,8 @@ Module['sendMessage'] = function (object, method, payload) {
                            String(payload).length + ' characters');
 };
 
-// Input from the page: pointer action 0 down, 1 move, 2 up, 3 cancel;
+// Input from the page (touches go to the game's touch bridge as messages):
 // keys by the engine's names; the canvas size in pixels.
-Module['pointer'] = function (action, id, x, y, isMouse) {
-  Module['_truck_pointer'](action, id, x, y, isMouse ? 1 : 0);
-};
 Module['key'] = function (name, down) {
   truckWithStrings([name], function (p) { Module['_truck_key'](p[0], down ? 1 : 0); });
 };

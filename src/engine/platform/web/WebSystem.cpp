@@ -24,6 +24,8 @@ EM_JS(void, tellPageMilestone, (const char* name), {
     if (Module['onMilestone']) Module['onMilestone'](UTF8ToString(name));
 });
 
+EM_JS(int, inPage, (), { return typeof document !== 'undefined' ? 1 : 0; });
+
 }  // namespace
 
 std::filesystem::path defaultDataFolder() {
@@ -44,5 +46,12 @@ std::string systemLanguage() {
 void persistFiles() { flushToBrowserStorage(); }
 
 void reportMilestone(const char* name) { tellPageMilestone(name); }
+
+// The web build's unit tests run under Node, with no page to send touches:
+// there they are the native build's.
+bool isBrowserBuild() {
+    static const bool page = inPage() != 0;
+    return page;
+}
 
 }  // namespace engine::platform
