@@ -157,7 +157,11 @@ PhysicsBody::~PhysicsBody() {
         if (rigidbody->body_ == this) rigidbody->body_ = nullptr;
     }
     if (trigger_) world_.removeCollisionObject(trigger_.get());
-    if (solid_) world_.removeRigidBody(solid_.get());
+    if (!solid_) return;
+    // Joints that packages hung on the body (a trailer's hitch) go with it;
+    // Bullet would step them on a freed body.
+    while (solid_->getNumConstraintRefs() > 0) world_.removeConstraint(solid_->getConstraintRef(0));
+    world_.removeRigidBody(solid_.get());
 }
 
 Collider* PhysicsBody::collider(bool trigger) const {

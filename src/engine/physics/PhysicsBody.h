@@ -40,6 +40,7 @@ public:
     bool movable() const { return kind_ != Kind::Fixed; }
     int layer() const { return layer_; }
     btRigidBody* solid() const { return solid_.get(); }
+    btDynamicsWorld& world() const { return world_; }
     // The collider that stands for the body's solid part or its trigger part
     // in events and ray hits.
     Collider* collider(bool trigger) const;

@@ -38,6 +38,8 @@ void Rigidbody::setDrag(float linear, float angular) {
 
 btRigidBody* Rigidbody::bulletBody() const { return body_ ? body_->solid() : nullptr; }
 
+btDynamicsWorld* Rigidbody::bulletWorld() const { return body_ && body_->solid() ? &body_->world() : nullptr; }
+
 Vec3 Rigidbody::velocity() const {
     return body_ && body_->solid() ? fromBullet(body_->solid()->getLinearVelocity()) : velocity_;
 }

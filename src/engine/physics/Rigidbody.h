@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class btDynamicsWorld;
 class btRigidBody;
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     // The Bullet body once the world has built it (after the next physics
     // step's start), for packages built on Bullet (the vehicle).
     btRigidBody* bulletBody() const;
+    // The Bullet world that body is in (nullptr without one). Constraints a
+    // package adds to it leave the world with either of their bodies.
+    btDynamicsWorld* bulletWorld() const;
 
     static void fields(FieldSet<Rigidbody>& f);
 

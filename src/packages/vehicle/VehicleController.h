@@ -38,10 +38,12 @@ public:
     bool frontWheelDrive = false;   // rear-wheel drive unless set
     bool runEngineAtStart = false;  // or wait for startEngine()
 
-    // Steering: the wheel angle at a standstill narrows to the one at top
-    // speed, and follows the input at steerSpeed (full lock per second).
-    float maxSteerAngle = 35;           // degrees
-    float steerAngleAtTopSpeed = 6;     // degrees
+    // Steering: the wheel angle at a standstill narrows to highSpeedSteerAngle
+    // at highSpeed and above, and follows the input at steerSpeed (full locks
+    // per second).
+    float maxSteerAngle = 35;        // degrees
+    float highSpeedSteerAngle = 6;   // degrees
+    float highSpeed = 100;           // km/h
     float steerSpeed = 3;
 
     // Wheels, in the object's local space: axle positions along z, half the
@@ -122,7 +124,6 @@ private:
     float steerAngle_ = 0;
     std::unique_ptr<RaycastDrive> drive_;
     std::unique_ptr<btTypedConstraint> hitch_;
-    btDynamicsWorld* hitchWorld_ = nullptr;
     std::vector<engine::Ref<engine::GameObject>> wheelObjects_;
 };
 
