@@ -4,6 +4,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/audio/BKMusic.h"
 #include "game/host/ClientIde.h"
@@ -147,6 +148,8 @@ void VX_GameController::initializeCar() {
     show(carCamera, true);
     if (!car_) return;
     startVehicleEngine(*car_, carController.get());
+    if (carCamera)
+        if (auto* camera = carCamera->getComponent<engine::Camera>()) camera->target = &car_->transform();
     if (!playerSteering) return;
     auto* image = playerSteering->getComponent<engine::Image>();
     for (std::size_t i = 0; i < std::size(kSteeringNames); ++i) {

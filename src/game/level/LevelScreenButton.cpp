@@ -40,9 +40,9 @@ void LevelScreenButton::start() {
 
 void LevelScreenButton::run() const {
     VX_GameController* controller = VX_GameController::instance.get();
-    for (const auto& [name, operation] : kOperations) {
+    for (const auto& [name, op] : kOperations) {
         if (name != operation) continue;
-        if (controller) (controller->*operation)();
+        if (controller) (controller->*op)();
         return;
     }
     engine::Log::error("LevelScreenButton: no level operation \"" + operation + "\"");

@@ -80,6 +80,8 @@ void VX_GameController::Init() {
         leaveScene();
         return;
     }
+    // The bar is drawn by its fill fraction (asset fields cannot say so: "type" names the component there).
+    if (starSlider) starSlider->type = engine::ImageType::Filled;
     chooseLevel();
     car_ = pickCar();
     setupLevel();
