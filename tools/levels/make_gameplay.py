@@ -262,8 +262,8 @@ def canvas():
                 text("CountDown", rect([0.5, 1], [0, -240], [800, 80], [0.5, 1]), "Hurry up!", 56, "#FFD23F", active=False),
                 text("totalCoins", rect([0.5, 0.5], [0, 0], [200, 60]), "0", 40, active=False),
                 {"name": "carController", "rect": full, "children": [
-                    drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "◀"),
-                    drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", "▶"),
+                    drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "<"),
+                    drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", ">"),
                     drive_button("brakeBtn", rect([1, 0], [-300, 60], [200, 200]), "UI/Sprites/btn_red", "BRAKE"),
                     drive_button("gasBtn", rect([1, 0], [-60, 60], [200, 260]), "UI/Sprites/btn_green", "GAS"),
                     drive_button("handBrakebtn", rect([1, 0], [-530, 60], [180, 150]), "UI/Sprites/btn_orange", "P"),
