@@ -19,7 +19,10 @@ bool isPlayer(const engine::Collider& other) { return other.gameObject().compare
 
 void VX_Finish::onTriggerEnter(engine::Collider& other) {
     if (!isPlayer(other)) return;
-    GameManager::Instance().TaskComplete();
+    GameManager& game = GameManager::Instance();
+    game.TaskComplete();
+    // Held in place once the level is over; with objectives left it drives on to the next one.
+    if (game.Objectives > 0) return;
     if (auto* body = other.gameObject().getComponentInParent<engine::Rigidbody>()) body->setKinematic(true);
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 // A finish point: the player's vehicle reaching it completes the current
-// objective and stops there, out of the physics' hands.
+// objective; at the last one it stops there, out of the physics' hands.
 class VX_Finish final : public engine::Component, public engine::TriggerListener {
 public:
     void onTriggerEnter(engine::Collider& other) override;

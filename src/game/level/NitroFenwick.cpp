@@ -16,6 +16,9 @@ ENGINE_REGISTER_COMPONENT(NitroFenwick);
 namespace {
 
 constexpr float kBoostPitch = 1.5f;
+// A vehicle at rest still jitters on its springs by hundredths of a km/h:
+// that is not moving.
+constexpr float kMovingKmh = 0.1f;
 
 float moveTowards(float from, float to, float step) {
     return from < to ? std::min(from + step, to) : std::max(from - step, to);
@@ -50,7 +53,7 @@ void NitroFenwick::start() {
 
 void NitroFenwick::fixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
-    if (usingNitro && nitroCapacity > 0 && car_ && car_->speedKmh() > 0) {
+    if (usingNitro && nitroCapacity > 0 && car_ && car_->speedKmh() > kMovingKmh) {
         car_->topSpeed = nitroTopSpeed;
         nitroCapacity = moveTowards(nitroCapacity, 0, nitroDepletionRate * dt);
         if (rigid) rigid->addForce(car_->forward() * nitroStrength, engine::ForceMode::Acceleration);
