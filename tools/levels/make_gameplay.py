@@ -136,10 +136,11 @@ def bands(coins_low, coins_high):
 
 def levels():
     out = []
-    # 1: a first delivery down the high street, then round the corner.
-    out.append(level(1, (0, 0), [((0, 0, 70), "Drive down the high street to the shop"),
-                                 ((30, 0, 100), "Turn right and deliver to the depot")],
-                     street("High", -10, 95) + [road("Corner", (15, 0, 100), (40, 10))]))
+    # 1: a first delivery down the high street, then on to the depot at its end.
+    out.append(level(1, (0, 0), [((0, 0, 60), "Drive down the high street to the shop"),
+                                 ((0, 0, 130), "Deliver to the depot at the end of the street")],
+                     street("High", -10, 125) + [road("DepotYard", (0, 0, 135), (30, 20)),
+                                                 building("Depot", 0, 152, 24, 10, 8, "#C46A3A")]))
     # 2: a timed run down a long straight.
     out.append(level(2, (0, 0), [((0, 0, 180), "Beat the clock to the end of the road")],
                      [road("Straight", (0, 0, 90), (12, 200))] +
