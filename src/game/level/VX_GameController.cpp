@@ -34,7 +34,7 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 engine::Routine slowDownAfter(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::WaitForSeconds{seconds};
     engine::Time::setTimeScale(PausePanel::PausedTimeScale);
 }
 
