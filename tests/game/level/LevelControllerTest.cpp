@@ -91,7 +91,8 @@ protected:
         return out;
     }
     bool called(const std::string& method, const std::string& argument) const {
-        return std::ranges::count(host->calls(), engine::ScriptedHost::Call{method, argument}) > 0;
+        const auto& calls = host->calls();
+        return std::find(calls.begin(), calls.end(), engine::ScriptedHost::Call{method, argument}) != calls.end();
     }
     engine::ScriptedHost* host = nullptr;
 };
