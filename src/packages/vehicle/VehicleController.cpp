@@ -67,7 +67,8 @@ float VehicleController::speedKmh() const {
 int VehicleController::groundedWheels() const {
     if (!drive_) return 0;
     int n = 0;
-    for (int i = 0; i < drive_->vehicle.getNumWheels(); ++i) n += drive_->vehicle.getWheelInfo(i).m_raycastInfo.m_isInContact;
+    for (int i = 0; i < drive_->vehicle.getNumWheels(); ++i)
+        n += drive_->vehicle.getWheelInfo(i).m_raycastInfo.m_isInContact ? 1 : 0;
     return n;
 }
 
@@ -99,31 +100,36 @@ void VehicleController::fixedUpdate() {
         drive_.reset();
         return;
     }
-    if (!drive_ || drive_->vehicle.getRigidBody() != chassis) {
-        btRaycastVehicle::btVehicleTuning tuning;
-        tuning.m_suspensionStiffness = suspensionStiffness;
-        tuning.m_suspensionCompression = suspensionCompression;
-        tuning.m_suspensionDamping = suspensionDamping;
-        tuning.m_maxSuspensionTravelCm = maxSuspensionTravel * 100;
-        tuning.m_frictionSlip = tyreGrip;
-        tuning.m_maxSuspensionForce = kMaxSuspensionWeights * 9.81f / chassis->getInvMass();
-        drive_ = std::make_unique<RaycastDrive>(*chassis, tuning);
-        drive_->vehicle.setCoordinateSystem(0, 1, 2);
-        const btVector3 down(0, -1, 0), axle(-1, 0, 0);
-        for (int i = 0; i < 4; ++i) {
-            const float x = i % 2 ? halfTrack : -halfTrack;
-            const float z = isRear(i) ? rearAxle : frontAxle;
-            btWheelInfo& w = drive_->vehicle.addWheel(btVector3(x, wheelMountHeight, z), down, axle,
-                                                      suspensionRestLength, wheelRadius, tuning, !isRear(i));
-            w.m_rollInfluence = rollInfluence;
-        }
-    }
+    if (!drive_ || drive_->vehicle.getRigidBody() != chassis) buildWheels(*chassis);
     drive_->raycaster.world = world;
     drive_->raycaster.chassis = chassis;
     engine::Rigidbody* hauled = trailer.get();
     drive_->raycaster.trailer = hauled ? hauled->bulletBody() : nullptr;
-    drive(engine::FrameTime::kFixedDelta);
+    // A body thrown to a non-finite speed is put back by the physics step;
+    // driving on it now would carry the fault into the wheels.
+    if (std::isfinite(chassis->getLinearVelocity().length2()) && std::isfinite(chassis->getAngularVelocity().length2()))
+        drive(engine::FrameTime::kFixedDelta);
     followTrailer(*chassis, *world);
+}
+
+void VehicleController::buildWheels(btRigidBody& chassis) {
+    btRaycastVehicle::btVehicleTuning tuning;
+    tuning.m_suspensionStiffness = suspensionStiffness;
+    tuning.m_suspensionCompression = suspensionCompression;
+    tuning.m_suspensionDamping = suspensionDamping;
+    tuning.m_maxSuspensionTravelCm = maxSuspensionTravel * 100;
+    tuning.m_frictionSlip = tyreGrip;
+    tuning.m_maxSuspensionForce = kMaxSuspensionWeights * 9.81f / chassis.getInvMass();
+    drive_ = std::make_unique<RaycastDrive>(chassis, tuning);
+    drive_->vehicle.setCoordinateSystem(0, 1, 2);
+    const btVector3 down(0, -1, 0), axle(-1, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        const float x = i % 2 ? halfTrack : -halfTrack;
+        const float z = isRear(i) ? rearAxle : frontAxle;
+        btWheelInfo& w = drive_->vehicle.addWheel(btVector3(x, wheelMountHeight, z), down, axle, suspensionRestLength,
+                                                  wheelRadius, tuning, !isRear(i));
+        w.m_rollInfluence = rollInfluence;
+    }
 }
 
 void VehicleController::drive(float dt) {
@@ -172,15 +178,16 @@ void VehicleController::followTrailer(btRigidBody& chassis, btDynamicsWorld& wor
     if (hitch_ && !(trailerBody && holds(chassis, hitch_.get()) && holds(*trailerBody, hitch_.get()))) dropTrailer();
     if (hitch_ || !trailerBody || trailerBody->isStaticOrKinematicObject() || hauled->bulletWorld() != &world) return;
     const btVector3 up(0, 1, 0);
-    hitch_ = std::make_unique<btHingeConstraint>(chassis, *trailerBody, toBullet(hitchPoint), toBullet(trailerHitchPoint),
-                                                 up, up);
+    hitch_ = std::make_unique<btHingeConstraint>(chassis, *trailerBody, toBullet(hitchPoint),
+                                                 toBullet(trailerHitchPoint), up, up);
     world.addConstraint(hitch_.get(), true);
 }
 
 void VehicleController::dropTrailer() {
     if (!hitch_) return;
-    engine::Rigidbody* rb = gameObject().getComponent<engine::Rigidbody>();
+    engine::Rigidbody* rb = body();
     btRigidBody* chassis = rb ? rb->bulletBody() : nullptr;
+    // Still in the world only while the body it was built on lives.
     if (chassis && holds(*chassis, hitch_.get())) rb->bulletWorld()->removeConstraint(hitch_.get());
     hitch_.reset();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -11,8 +12,6 @@ class btDynamicsWorld;
 class btTypedConstraint;
 
 namespace engine {
-template <class T>
-class FieldSet;
 class Rigidbody;
 }  // namespace engine
 
@@ -25,8 +24,11 @@ class RaycastDrive;
 // narrows with speed, a handbrake that locks and loosens the rear wheels,
 // and wheel objects that follow the wheels. The object's local axes: +z
 // forward, +y up, +x to the right. Everything tuned per vehicle comes from
-// scene data; the inputs are plain setters that the driving controls call
-// every frame (they hold until changed).
+// scene data: the drive, brakes, speeds and steering are read every step,
+// the wheels, suspension and grip when the wheels are built (on the first
+// step with a body, and again for a rebuilt body). The inputs are plain
+// setters that the driving controls call every frame (they hold until
+// changed).
 class VehicleController : public engine::Component {
 public:
     // Drive and speed.
@@ -113,6 +115,7 @@ protected:
 
 private:
     engine::Rigidbody* body() const;
+    void buildWheels(btRigidBody& chassis);
     void drive(float dt);
     void followTrailer(btRigidBody& chassis, btDynamicsWorld& world);
     void dropTrailer();

@@ -1,14 +1,14 @@
 #pragma once
+#include <vector>
+
+#include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-template <class T>
-class FieldSet;
-}  // namespace engine
-
 namespace vehicle {
 
+class SteeringWheel;
+class VehicleButton;
 class VehicleController;
 
 // Which on-screen control a phone shows: the five touch buttons (gas, brake,
@@ -33,10 +33,15 @@ public:
     static void fields(engine::FieldSet<VehicleControls>& f);
 
 protected:
-    void update() override;
+    void start() override;
+    // After the buttons and the wheel have read this frame's fingers.
+    void lateUpdate() override;
 
 private:
     void showChosenControls();
+
+    std::vector<engine::Ref<VehicleButton>> buttons_;
+    std::vector<engine::Ref<SteeringWheel>> wheels_;
 };
 
 }  // namespace vehicle

@@ -17,8 +17,9 @@ inline const char* kDrivingRange = R"({"name": "DrivingRange", "children": [
 // A vehicle at rest on the range: a 1.8 x 0.6 x 4 m body on four wheels,
 // with WheelFL ... WheelRR objects for the wheels. `controller` adds fields
 // to the VehicleController ("\"topSpeed\": 60, ").
-inline std::string vehicleJson(float mass, const std::string& controller = "", float x = 0, float z = 0) {
-    return R"({"name": "Truck", "transform": {"position": [)" + std::to_string(x) + ", 0.8, " + std::to_string(z) +
+inline std::string vehicleJson(float mass, const std::string& controller = "", float x = 0, float z = 0,
+                               const std::string& name = "Truck") {
+    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) + ", 0.8, " + std::to_string(z) +
            R"(]}, "components": [
       {"type": "BoxCollider", "size": [1.8, 0.6, 4]},
       {"type": "Rigidbody", "mass": )" + std::to_string(mass) + R"(},
