@@ -235,10 +235,10 @@ def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=Tru
                             "raycastTarget": False}]}
 
 
-def drive_button(name, r, sprite, label):
+def drive_button(name, r, sprite, label, action):
     return {"name": name, "rect": r,
             "components": [{"type": "Image", "sprite": sprite, "slice": [48, 48, 48, 48], "raycastTarget": True},
-                           {"type": "DriveButton"}],
+                           {"type": "DriveButton"}, {"type": "VehicleButton", "action": action}],
             "children": [text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)]}
 
 
@@ -262,14 +262,19 @@ def canvas():
                                "components": [{"type": "Image", "sprite": "UI/Sprites/icon_star"}]}]},
                 text("CountDown", rect([0.5, 1], [0, -240], [800, 80], [0.5, 1]), "Hurry up!", 56, "#FFD23F", active=False),
                 text("totalCoins", rect([0.5, 0.5], [0, 0], [200, 60]), "0", 40, active=False),
-                {"name": "carController", "rect": full, "children": [
-                    drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "<"),
-                    drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", ">"),
-                    drive_button("brakeBtn", rect([1, 0], [-300, 60], [200, 200]), "UI/Sprites/btn_red", "BRAKE"),
-                    drive_button("gasBtn", rect([1, 0], [-60, 60], [200, 260]), "UI/Sprites/btn_green", "GAS"),
-                    drive_button("handBrakebtn", rect([1, 0], [-530, 60], [180, 150]), "UI/Sprites/btn_orange", "P"),
+                {"name": "carController", "rect": full,
+                 "components": [{"type": "VehicleControls", "touchButtons": "@LevelCanvas/carController/Arrows",
+                                 "steeringWheel": "@LevelCanvas/carController/playerSteering"}],
+                 "children": [
+                    {"name": "Arrows", "rect": full, "children": [
+                        drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "<", "Left"),
+                        drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", ">", "Right")]},
+                    drive_button("brakeBtn", rect([1, 0], [-300, 60], [200, 200]), "UI/Sprites/btn_red", "BRAKE", "Brake"),
+                    drive_button("gasBtn", rect([1, 0], [-60, 60], [200, 260]), "UI/Sprites/btn_green", "GAS", "Gas"),
+                    drive_button("handBrakebtn", rect([1, 0], [-530, 60], [180, 150]), "UI/Sprites/btn_orange", "P", "Handbrake"),
                     {"name": "playerSteering", "active": False, "rect": rect([0, 0], [80, 60], [300, 300]),
-                     "components": [{"type": "Image", "sprite": "UI/Sprites/wheel_segment"}]},
+                     "components": [{"type": "Image", "sprite": "UI/Sprites/wheel_segment", "raycastTarget": True},
+                                    {"type": "SteeringWheel"}]},
                     {"name": "changeControls", "rect": rect([0, 0], [60, 290], [150, 110]),
                      "components": [{"type": "Image", "sprite": "UI/Sprites/btn_purple", "slice": [48, 48, 48, 48], "raycastTarget": True},
                                     {"type": "Button"}, {"type": "LevelScreenButton", "operation": "changeControls"}],
@@ -309,8 +314,8 @@ def scene():
                   "playerList": ["@Vehicles/" + c["name"] for c in cars]}
     return {"objects": [
         {"name": "carCamera", "tag": "MainCamera", "transform": {"position": [0, 5, -10]},
-         "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#7CC8F4", "followDistance": 10,
-                         "followHeight": 4.5, "followDamping": 4, "farClipPlane": 600}]},
+         "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#7CC8F4", "farClipPlane": 600},
+                        {"type": "ChaseCamera", "distance": 10, "height": 4.5, "lookHeight": 1.2}]},
         {"name": "Light", "transform": {"rotation": [50, -30, 0]}, "components": [{"type": "Light"}]},
         {"name": "Ground", "transform": {"scale": [600, 1, 600], "position": [0, 0, 80]},
          "components": [mesh("Plane", GRASS, False), {"type": "BoxCollider", "center": [0, -0.5, 0]}]},

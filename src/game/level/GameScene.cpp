@@ -69,7 +69,6 @@ void GameScene::update() {
     if (Input::getKeyUp(Key::D)) inputs.steering = 0;
     if (Input::getKeyDown(Key::C)) holdBrake(true);
     if (Input::getKeyUp(Key::C)) holdBrake(false);
-    if (player) driveVehicle(player->gameObject(), inputs);
 }
 
 void GameScene::holdBrake(bool held) {

@@ -21,8 +21,8 @@ struct VehicleInputs {
 
 // The level scene's driving input: five held buttons and the keys W, A, S,
 // D and C. The handbrake (button or C) holds the chosen vehicle by its drag.
-// The inputs go to the chosen vehicle every frame; the Down/Up entry points
-// press and release the vehicle package's own controls on the buttons.
+// The vehicle package's own controls on the same buttons (and its keys)
+// drive the vehicle; the Down/Up entry points press and release them.
 class GameScene final : public engine::Component {
 public:
     engine::Ref<DriveButton> handBrakebtn, gasBtn, brakeBtn, leftBtn, rightBtn;

@@ -4,7 +4,6 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/audio/BKMusic.h"
 #include "game/host/ClientIde.h"
@@ -16,6 +15,7 @@
 #include "game/progress/VX_SaveLoad.h"
 #include "game/ui/PausePanel.h"
 #include "game/ui/UIManagerK.h"
+#include "packages/vehicle/ChaseCamera.h"
 
 namespace game {
 
@@ -149,7 +149,7 @@ void VX_GameController::initializeCar() {
     if (!car_) return;
     startVehicleEngine(*car_, carController.get());
     if (carCamera)
-        if (auto* camera = carCamera->getComponent<engine::Camera>()) camera->target = &car_->transform();
+        if (auto* chase = carCamera->getComponent<vehicle::ChaseCamera>()) chase->target = &car_->transform();
     if (!playerSteering) return;
     auto* image = playerSteering->getComponent<engine::Image>();
     for (std::size_t i = 0; i < std::size(kSteeringNames); ++i) {

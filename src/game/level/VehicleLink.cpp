@@ -1,29 +1,30 @@
 #include "game/level/VehicleLink.h"
 
 #include "engine/core/GameObject.h"
-#include "game/level/GameScene.h"
+#include "packages/vehicle/VehicleButton.h"
 #include "packages/vehicle/VehicleController.h"
+#include "packages/vehicle/VehicleControls.h"
 
 namespace game {
 
 void startVehicleEngine(engine::GameObject& car, engine::GameObject* controls) {
-    (void)controls;
-    if (auto* vehicle = car.getComponent<vehicle::VehicleController>()) vehicle->startEngine();
-}
-
-void driveVehicle(engine::GameObject& car, const VehicleInputs& inputs) {
     auto* vehicle = car.getComponent<vehicle::VehicleController>();
     if (!vehicle) return;
-    vehicle->setThrottle(inputs.throttle);
-    vehicle->setBrake(inputs.brake);
-    vehicle->setSteer(inputs.steering);
+    vehicle->startEngine();
+    if (!controls) return;
+    for (auto* driving : controls->getComponentsInChildren<vehicle::VehicleControls>(true)) driving->vehicle = vehicle;
 }
 
-void setSteeringWheelControls(bool steeringWheel) { (void)steeringWheel; }
+void setSteeringWheelControls(bool steeringWheel) {
+    vehicle::VehicleControls::setMobileControlType(steeringWheel ? vehicle::MobileControlType::SteeringWheel
+                                                                 : vehicle::MobileControlType::TouchScreen);
+}
 
 void pressVehicleButton(engine::Component* button, bool pressed) {
-    (void)button;
-    (void)pressed;
+    auto* control = button ? button->getComponent<vehicle::VehicleButton>() : nullptr;
+    if (!control) return;
+    if (pressed) control->press();
+    else control->release();
 }
 
 }  // namespace game

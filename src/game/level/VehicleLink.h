@@ -7,15 +7,11 @@ class GameObject;
 
 namespace game {
 
-struct VehicleInputs;
-
 // What level play asks of the vehicle package.
 
 // Starts the engine of the vehicle on car and hands it the on-screen and key
 // controls under controls (the level's carController), if any.
 void startVehicleEngine(engine::GameObject& car, engine::GameObject* controls);
-// Throttle, brake and steering of the driving controls, to the vehicle on car.
-void driveVehicle(engine::GameObject& car, const VehicleInputs& inputs);
 // The steering wheel, or the touch arrows, for every level from now on.
 void setSteeringWheelControls(bool steeringWheel);
 // Presses or releases the vehicle package's on-screen control on a button object.

@@ -24,10 +24,12 @@ constexpr const char* kDrivingScene = R"({"name": "Drive", "children": [
     {"type": "GameScene", "handBrakebtn": "@Buttons/handBrakebtn", "gasBtn": "@Buttons/gasBtn",
      "brakeBtn": "@Buttons/brakeBtn", "leftBtn": "@Buttons/leftBtn", "rightBtn": "@Buttons/rightBtn",
      "playerList": ["@Truck"]}]},
-  {"name": "Buttons", "children": [
-    {"name": "handBrakebtn", "components": [{"type": "DriveButton"}]}, {"name": "gasBtn", "components": [{"type": "DriveButton"}]},
-    {"name": "brakeBtn", "components": [{"type": "DriveButton"}]}, {"name": "leftBtn", "components": [{"type": "DriveButton"}]},
-    {"name": "rightBtn", "components": [{"type": "DriveButton"}]}]},
+  {"name": "Buttons", "components": [{"type": "VehicleControls", "vehicle": "@Truck"}], "children": [
+    {"name": "handBrakebtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Handbrake"}]},
+    {"name": "gasBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Gas"}]},
+    {"name": "brakeBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Brake"}]},
+    {"name": "leftBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Left"}]},
+    {"name": "rightBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Right"}]}]},
   {"name": "Ground", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [400, 1, 2000]}]},
   {"name": "Truck", "tag": "Player", "transform": {"position": [0, 0.8, 0]}, "components": [
     {"type": "BoxCollider", "size": [1.8, 0.6, 4]}, {"type": "Rigidbody", "mass": 1200},
@@ -73,17 +75,23 @@ TEST_F(DrivingControlsTest, ReleasingOneSteeringInputStraightensWhileTheOtherIsH
     key(engine::Key::D, true);
     key(engine::Key::D, false);
     EXPECT_EQ(scene->inputs.steering, 0);
-    EXPECT_EQ(car().steer(), 0);
 }
 
-TEST_F(DrivingControlsTest, GasAndBrakeReachTheVehicle) {
-    press(button("gasBtn"));
+TEST_F(DrivingControlsTest, TheEntryPointsPressAndReleaseTheVehiclePackagesButtons) {
+    scene->GasDown();
+    scene->LeftDown();
     frames(1);
     EXPECT_EQ(car().throttle(), 1);
-    release(button("gasBtn"));
-    key(engine::Key::S, true);
+    EXPECT_EQ(car().steer(), -1);
+    scene->GasUp();
+    scene->LeftUp();
+    scene->BrakeDown();
+    scene->HandbrakeDown();
+    frames(1);
     EXPECT_EQ(car().throttle(), 0);
+    EXPECT_EQ(car().steer(), 0);
     EXPECT_EQ(car().brake(), 1);
+    EXPECT_TRUE(car().handbrake());
 }
 
 TEST_F(DrivingControlsTest, TheHandbrakeButtonAndTheCKeyShareTheDrag) {
@@ -97,7 +105,7 @@ TEST_F(DrivingControlsTest, TheHandbrakeButtonAndTheCKeyShareTheDrag) {
 }
 
 TEST_F(DrivingControlsTest, NitroBoostsForFourSecondsAndRefillsInTen) {
-    press(button("gasBtn"));
+    scene->GasDown();
     run(2);  // rolling
     game::NitroFenwick& boost = nitro();
     boost.usingNitro = true;
