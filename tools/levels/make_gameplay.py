@@ -323,8 +323,8 @@ def scene():
         {"name": "GameController", "tag": "GameController", "components": [controller, game_scene]},
         {"name": "ObjectiveArrow", "components": [{"type": "ObjectiveArrow", "arrow": "@ObjectiveArrow/Arrow"}],
          "children": [{"name": "Arrow", "active": False, "children": [
-             {"name": "Shaft", "transform": {"position": [0, 0, -0.4], "scale": [0.4, 0.25, 1.4]}, "components": [mesh("Box", "#FFD23F", False)]},
-             {"name": "Head", "transform": {"position": [0, 0, 0.7], "rotation": [0, 45, 0], "scale": [1.1, 0.25, 1.1]},
+             {"name": "Shaft", "transform": {"position": [0, 0, -0.4], "scale": [0.5, 0.3, 1.8]}, "components": [mesh("Box", "#FFD23F", False)]},
+             {"name": "Head", "transform": {"position": [0, 0, 0.7], "rotation": [0, 45, 0], "scale": [1.4, 0.3, 1.4]},
               "components": [mesh("Box", "#FFD23F", False)]}]}]},
         {"name": "Vehicles", "children": cars},
         *objs,
