@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/level/GameManager.h"
 #include "game/level/VX_GameController.h"
+#include "game/host/ScriptedAnswers.h"
 #include "game/progress/BrawnManager.h"
 
 using namespace game;
@@ -54,6 +55,29 @@ TEST_F(InLevelPanelRealLevelTest, ALevelLostRestartsTheSameLevel) {
     EXPECT_EQ(VX_GameController::instance->currentLevel, 4);
     EXPECT_FALSE(GameManager::Instance().GameStatus);
     EXPECT_EQ(text("LevelCanvas/InstructionText"), "Cross the bridge to the far bank");
+}
+
+TEST_F(InLevelPanelRealLevelTest, AWatchedVideoRevivesALostLevelAndAFailedOneOnlySaysSo) {
+    playLevel(4);
+    VX_GameController& level = *VX_GameController::instance;
+    level.revive = true;
+    GameManager::Instance().GameLoose(0);
+    run(1);
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Fail);
+    host->clearCalls();
+    level.ShowRewardedAdNow();
+    run(0.1);
+    EXPECT_EQ(hostCalls().back(), "ADShowTost Advertising Playback Failed");
+    EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
+
+    ScriptedAnswers::video(*host, ScriptedAnswers::Video::Ok);
+    level.ShowRewardedAdNow();
+    run(0.1);
+    EXPECT_EQ(hostCalls().back(), "ADShowTost Rewards Have Been Distributed");
+    EXPECT_FALSE(GameManager::Instance().GameStatus);
+    EXPECT_EQ(level.LevelTime, 29);  // half of 1:00, less the tick that comes at once
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(active("LevelCanvas/carController"));
 }
 
 }  // namespace
