@@ -13,6 +13,9 @@ ENGINE_REGISTER_COMPONENT(PlayerControl);
 namespace {
 
 constexpr float kLookAhead = 2;
+// The ray starts this far above the figure: from its own height it would
+// start inside a slope that rises ahead and miss it.
+constexpr float kRayLift = 2;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void PlayerControl::update() {
           (speed * engine::Time::deltaTime());
     t.setPosition(t.position() + dir);
     const engine::Vec3 here = t.position();
-    const auto hit = engine::Physics::raycast(here + forward * kLookAhead, {0, -1, 0});
+    const auto hit = engine::Physics::raycast(here + forward * kLookAhead + engine::Vec3{0, kRayLift, 0}, {0, -1, 0});
     const float ground = hit ? hit->point.y : 0;
     dirY = {0, ground - here.y, 0};
     t.setPosition(here + dirY);
