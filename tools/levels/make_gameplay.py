@@ -216,7 +216,7 @@ def vehicle(name, color, tuning):
             "components": [{"type": "BoxCollider", "center": [0, 0.45, 0], "size": [2, 1.1, 5]},
                            {"type": "Rigidbody", "mass": tuning["mass"], "drag": 0.05},
                            controller,
-                           {"type": "NitroFenwick", "nitroTopSpeed": tuning["topSpeed"] + 30, "nitroGroup": "@NitroFlames"}],
+                           {"type": "NitroFenwick", "nitroTopSpeed": tuning["topSpeed"] + 30, "nitroGroup": f"@Vehicles/{name}/NitroFlames"}],
             "children": [{"name": "Body", "transform": {"position": [0, -0.8, 0]}, "components": [mesh("TruckBody", color)]}] +
                         [{"name": w, "components": [mesh("Wheel", "#FFFFFF", False)]} for w in ("WheelFL", "WheelFR", "WheelRL", "WheelRR")] +
                         [{"name": "NitroFlames", "active": False, "children": [
