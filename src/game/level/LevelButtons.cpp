@@ -97,6 +97,7 @@ void VX_GameController::OnRewardedVideoComplete() {
 }
 
 void VX_GameController::reviveMe() {
+    if (!built()) return;
     GameManager& game = GameManager::Instance();
     game.GameStatus.reset();
     engine::Time::setTimeScale(1);

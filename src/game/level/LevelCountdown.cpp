@@ -47,6 +47,7 @@ void VX_GameController::showCountdownText() {
 }
 
 void VX_GameController::GiveRewards() {
+    if (!built()) return;
     const Level_Data& data = level();
     if (data.RewardLevels.empty()) {
         engine::Log::error("No rewards have been defined in the inspector !");

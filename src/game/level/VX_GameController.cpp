@@ -183,7 +183,7 @@ void VX_GameController::ShowInstruction() {
 }
 
 engine::GameObject* VX_GameController::currentFinishPoint() {
-    if (currentLevel == 0 || FinishCount < 1 || GameManager::Instance().Objectives <= 0) return nullptr;
+    if (!built() || FinishCount < 1 || GameManager::Instance().Objectives <= 0) return nullptr;
     const std::vector<Objectives_Info>& objectives = level().Objectives;
     const auto n = static_cast<std::size_t>(FinishCount - 1);
     if (n >= objectives.size() || !objectives[n].FinishPoint) return nullptr;
@@ -192,7 +192,7 @@ engine::GameObject* VX_GameController::currentFinishPoint() {
 }
 
 void VX_GameController::OnLevelCheck(std::int32_t) {
-    if (currentLevel == 0) return;  // no level was built
+    if (!built()) return;
     GameManager& game = GameManager::Instance();
     ObjectivesLeft = game.Objectives;
     const bool lost = game.GameStatus == GameManager::Loose;

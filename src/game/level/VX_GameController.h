@@ -108,6 +108,8 @@ private:
     void ActivateFinishPoint();
     void scheduleCountdown();
     void endLevel();
+    // The operations on the level do nothing in a scene that built none.
+    bool built() const { return currentLevel > 0; }
     Level_Data& level() { return Levels[static_cast<std::size_t>(currentLevel - 1)]; }
     engine::GameObject* pickCar() const;
     engine::Rigidbody* chosenCarBody() const;

@@ -106,4 +106,18 @@ TEST_F(LevelSceneWithoutControllerTest, TheDrivingInputLogsAndGoesBackToTheMenu)
     EXPECT_TRUE(engine().scenes().hasPendingLoad());
 }
 
+TEST_F(LevelSceneWithoutControllerTest, AControllerWithoutLevelsGoesBackToTheMenuAndItsOperationsDoNothing) {
+    engine::AssetStore::current().addMemoryAsset("Test/NoLevels", "json",
+        R"({"name": "GameController", "tag": "GameController", "components": [{"type": "VX_GameController"}]})");
+    engine::instantiate("Test/NoLevels");
+    frames(1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "defines no levels"));
+    EXPECT_TRUE(engine().scenes().hasPendingLoad());
+    game::VX_GameController& controller = *game::VX_GameController::instance;
+    controller.reviveMe();
+    controller.GiveRewards();
+    GameManager::Instance().TaskComplete();
+    EXPECT_EQ(controller.currentLevel, 0);
+}
+
 }  // namespace
