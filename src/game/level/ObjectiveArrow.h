@@ -8,7 +8,7 @@ namespace game {
 // point of the current objective; hidden while there is none.
 class ObjectiveArrow final : public engine::Component {
 public:
-    float height = 3.4f;  // above the vehicle
+    float height = 2.8f;  // above the vehicle, just over its roof
     engine::Ref<engine::GameObject> arrow;  // the drawn arrow, a child
 
     static void fields(engine::FieldSet<ObjectiveArrow>& f);
