@@ -30,6 +30,7 @@ struct Shot {
     int level;
     int vehicle;
     double drive;  // seconds with the gas held before the picture
+    bool steeringWheel = false;
 };
 
 class LevelSceneSmokeTest : public ::testing::TestWithParam<Shot> {};
@@ -45,6 +46,8 @@ TEST_P(LevelSceneSmokeTest, DrawsTheLevelWithItsVehicleAndControls) {
     engine::HostBinding::current().install<desktop::DevHost>(desktop::DevHost::Settings{}, overlay);
     game::BrawnManager::Instance().tempLevelId = shot.level;
     game::GameManager::Instance().CurrentPlayer = shot.vehicle;
+    game::GameManager::Instance().steeringControl = shot.steeringWheel;
+    game::GameManager::Instance().arrowControl = !shot.steeringWheel;
     runner->engine().scenes().loadScene("Gameplay");
     auto framesFor = [&](double seconds) {
         for (const double until = glfwGetTime() + seconds; glfwGetTime() < until;) {
@@ -67,7 +70,7 @@ TEST_P(LevelSceneSmokeTest, DrawsTheLevelWithItsVehicleAndControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSceneSmokeTest,
-                         testing::Values(Shot{1, 0, 0.5}, Shot{4, 3, 1.0}, Shot{5, 2, 0.5}, Shot{6, 1, 0.8},
+                         testing::Values(Shot{1, 0, 0.5}, Shot{4, 3, 1.0}, Shot{5, 2, 0.5}, Shot{6, 1, 0.8, true},
                                          Shot{10, 4, 0.3}),
                          [](const testing::TestParamInfo<Shot>& info) { return "Level" + std::to_string(info.param.level); });
 

@@ -24,6 +24,7 @@ void addIconArt(std::vector<SpriteArt>& out);   // icons and game pieces
 void addMenuIconArt(std::vector<SpriteArt>& out);  // the marks on the menus' buttons
 void addBadgeArt(std::vector<SpriteArt>& out);     // age-rating badges
 void addVehicleArt(std::vector<SpriteArt>& out);   // the car shop's trucks
+void addDrivingArt(std::vector<SpriteArt>& out);   // steering wheels and arrows of the level screen
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     art::addMenuIconArt(catalogue);
     art::addBadgeArt(catalogue);
     art::addVehicleArt(catalogue);
+    art::addDrivingArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

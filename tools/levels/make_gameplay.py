@@ -236,10 +236,16 @@ def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=Tru
 
 
 def drive_button(name, r, sprite, label, action):
+    """A held button with a text label, or an icon when label is a sprite path."""
+    if label.startswith("UI/"):
+        face = {"name": "Icon", "rect": rect([0.5, 0.5], [0, 4], [110, 110]),
+                "components": [{"type": "Image", "sprite": label, "raycastTarget": False}]}
+    else:
+        face = text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)
     return {"name": name, "rect": r,
             "components": [{"type": "Image", "sprite": sprite, "slice": [48, 48, 48, 48], "raycastTarget": True},
                            {"type": "DriveButton"}, {"type": "VehicleButton", "action": action}],
-            "children": [text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)]}
+            "children": [face]}
 
 
 def canvas():
@@ -267,15 +273,15 @@ def canvas():
                                  "steeringWheel": "@LevelCanvas/carController/playerSteering"}],
                  "children": [
                     {"name": "Arrows", "rect": full, "children": [
-                        drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "<", "Left"),
-                        drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", ">", "Right")]},
+                        drive_button("leftBtn", rect([0, 0], [60, 60], [190, 190]), "UI/Sprites/btn_blue", "UI/Sprites/icon_arrow_left", "Left"),
+                        drive_button("rightBtn", rect([0, 0], [290, 60], [190, 190]), "UI/Sprites/btn_blue", "UI/Sprites/icon_arrow_right", "Right")]},
                     drive_button("brakeBtn", rect([1, 0], [-300, 60], [200, 200]), "UI/Sprites/btn_red", "BRAKE", "Brake"),
                     drive_button("gasBtn", rect([1, 0], [-60, 60], [200, 260]), "UI/Sprites/btn_green", "GAS", "Gas"),
                     drive_button("handBrakebtn", rect([1, 0], [-530, 60], [180, 150]), "UI/Sprites/btn_orange", "P", "Handbrake"),
                     {"name": "playerSteering", "active": False, "rect": rect([0, 0], [80, 60], [300, 300]),
-                     "components": [{"type": "Image", "sprite": "UI/Sprites/wheel_segment", "raycastTarget": True},
+                     "components": [{"type": "Image", "sprite": "UI/Sprites/steering_0", "raycastTarget": True},
                                     {"type": "SteeringWheel"}]},
-                    {"name": "changeControls", "rect": rect([0, 0], [60, 290], [150, 110]),
+                    {"name": "changeControls", "rect": rect([0, 0], [60, 390], [150, 110]),
                      "components": [{"type": "Image", "sprite": "UI/Sprites/btn_purple", "slice": [48, 48, 48, 48], "raycastTarget": True},
                                     {"type": "Button"}, {"type": "LevelScreenButton", "operation": "changeControls"}],
                      "children": [{"name": "Icon", "rect": rect([0.5, 0.5], [0, 0], [80, 80]),
@@ -305,7 +311,7 @@ def scene():
         "totalCoins": "@LevelCanvas/totalCoins",
         "playableCars": ["@Vehicles/" + c["name"] for c in cars],
         "carCamera": "@carCamera",
-        "playableSteerings": ["UI/Sprites/wheel_segment"] * 3,
+        "playableSteerings": ["UI/Sprites/steering_0", "UI/Sprites/steering_1", "UI/Sprites/steering_2"],
         "playerSteering": "@LevelCanvas/carController/playerSteering",
         "Fader": "@LevelCanvas/Fader",
     }
