@@ -244,6 +244,23 @@ TEST_F(LevelControllerTest, ALevelOrVehicleNumberTheSceneLacksFallsBackToTheFirs
     EXPECT_TRUE(log.contains(LogLevel::Error, "no vehicle 7"));
 }
 
+TEST_F(LevelControllerTest, EachButtonOperationMakesItsHostCall) {
+    struct Case {
+        void (VX_GameController::*operation)();
+        const char* placement;
+        bool loads;
+    };
+    for (const Case& c : {Case{&VX_GameController::RetryLevel, "108", true}, Case{&VX_GameController::MainMenu, "106", true},
+                          Case{&VX_GameController::levelFail, "104", false}, Case{&VX_GameController::ResumeGame, "108", false}}) {
+        VX_GameController& level = play(2);
+        host->clearCalls();
+        (level.*c.operation)();
+        EXPECT_TRUE(called("ADShowNative", c.placement)) << c.placement;
+        EXPECT_EQ(shown("UI/LoadingScreen"), c.loads) << c.placement;
+        frames(1);
+    }
+}
+
 TEST_F(LevelControllerTest, TheControlSwitchTogglesTheModeAndCallsTheHost) {
     VX_GameController& level = play(1);
     EXPECT_TRUE(level.toggle);  // touch arrows by default
