@@ -11,6 +11,10 @@ execute_process(
   COMMAND "${SIM}" --lang en --now "2026-12-23 10:00:00" --seed 1 ${data_args} "${SCRIPT}"
   OUTPUT_VARIABLE actual
   RESULT_VARIABLE rc)
+# The data folder differs per build: lines naming it say <data>.
+if(SEED_DATA)
+  string(REPLACE "${data}" "<data>" actual "${actual}")
+endif()
 file(WRITE "${ACTUAL}" "${actual}")
 file(READ "${EXPECTED}" expected)
 string(FIND "${expected}" "\nerror> " error_at)

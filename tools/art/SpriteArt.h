@@ -28,6 +28,7 @@ void addLuckyBagArt(std::vector<SpriteArt>& out);  // the lucky bags' presentati
 void addShopArt(std::vector<SpriteArt>& out);      // the paint and gun shops' pictures
 void addRewardsSignArt(std::vector<SpriteArt>& out);  // sign-in days, gift pack, free-spin wheel
 void addRewardsDrawArt(std::vector<SpriteArt>& out);  // wheel, lottery and nine-grid pieces
+void addDrivingArt(std::vector<SpriteArt>& out);   // steering wheels and arrows of the level screen
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     art::addShopArt(catalogue);
     art::addRewardsSignArt(catalogue);
     art::addRewardsDrawArt(catalogue);
+    art::addDrivingArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

@@ -153,7 +153,7 @@ TEST_F(MainPanelTest, TheBackgroundFadesInTheHostsPictureOrStaysBlackWithoutOne)
     EXPECT_EQ(bg->color, (engine::Color{0, 0, 0, 1}));
 }
 
-TEST_F(MainPanelTest, QuickStartHopsToTheLevelWithoutStaminaAndComesBackWhileThereIsNoLevelScene) {
+TEST_F(MainPanelTest, QuickStartHopsToTheLevelWithoutStamina) {
     engine::Prefs::setInt("FirstTestValue", 1);
     setStamina(6, 0);
     startToMainPanel();
@@ -162,9 +162,9 @@ TEST_F(MainPanelTest, QuickStartHopsToTheLevelWithoutStaminaAndComesBackWhileThe
     frames(1);
     EXPECT_EQ(scene(), "LoadScene");
     EXPECT_EQ(store().Brawns(), 6);
-    ASSERT_TRUE(runUntil([this] { return panels().find("MainPanel=shown") != std::string::npos; }, 6)) << panels();
-    EXPECT_EQ(scene(), "MainScene");
-    EXPECT_TRUE(called("ADShowAlert"));
+    ASSERT_TRUE(runUntil([this] { return scene() == "Gameplay"; }, 6)) << panels();
+    EXPECT_EQ(store().Brawns(), 6);
+    EXPECT_FALSE(called("ADShowAlert"));
 }
 
 TEST_F(MainPanelTest, ButtonsOfFeaturesStillToComeOnlyLogAndTheHostButtonsCallTheHost) {

@@ -85,7 +85,7 @@ TEST_F(SceneHopTest, AHostThatNeverAnswersThePictureLeavesTheBarHiddenAndTheScen
     EXPECT_FALSE(active("StartPanel/slider"));
 }
 
-TEST_F(SceneHopTest, TheLevelHopLogsTheLevelAndWithoutALevelSceneGoesBackToTheMenu) {
+TEST_F(SceneHopTest, TheLevelHopLogsTheLevelAndBuildsItInTheLevelScene) {
     toStartScene();
     run(4);
     ASSERT_EQ(scene(), "MainScene");
@@ -98,9 +98,8 @@ TEST_F(SceneHopTest, TheLevelHopLogsTheLevelAndWithoutALevelSceneGoesBackToTheMe
     host->clearCalls();
     run(3.5);
     EXPECT_TRUE(log.contains("关卡:3"));
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Gameplay"));
-    EXPECT_TRUE(called("ADShowAlert"));
-    EXPECT_EQ(scene(), "MainScene");
+    EXPECT_EQ(scene(), "Gameplay");
+    EXPECT_EQ(text("LevelCanvas/InstructionText"), "Park in the marked bay");
     EXPECT_EQ(BrawnManager::Instance().tempLevelId, 3);
     run(0.6);
     EXPECT_EQ(panels().find("LoadPanel"), std::string::npos) << panels();

@@ -1,0 +1,57 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/FieldSet.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/DriveButton.h"
+
+namespace game {
+
+// What the driving buttons and keys ask of the vehicle.
+struct VehicleInputs {
+    float throttle = 0;  // 0 or 1
+    float brake = 0;     // 0 or 1
+    float steering = 0;  // -1, 0 or 1
+    float clutch = 0;
+    float handbrake = 0;
+    float boost = 0;
+    int gear = 0;
+};
+
+// The level scene's driving input: five held buttons and the keys W, A, S,
+// D and C. The handbrake (button or C) holds the chosen vehicle by its drag.
+// The vehicle package's own controls on the same buttons (and its keys)
+// drive the vehicle; the Down/Up entry points press and release them.
+class GameScene final : public engine::Component {
+public:
+    engine::Ref<DriveButton> handBrakebtn, gasBtn, brakeBtn, leftBtn, rightBtn;
+    VehicleInputs inputs;
+    std::vector<engine::Ref<engine::Rigidbody>> playerList;  // indexed like the level's vehicles
+    engine::Ref<engine::Rigidbody> player;
+
+    static void fields(engine::FieldSet<GameScene>& f);
+
+    void GasDown();
+    void GasUp();
+    void BrakeDown();
+    void BrakeUp();
+    void HandbrakeDown();
+    void HandbrakeUp();
+    void RightDown();
+    void RightUp();
+    void LeftDown();
+    void LeftUp();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    using Handler = void (*)(GameScene&);
+    void subscribe(const engine::Ref<DriveButton>& button, Handler press, Handler release);
+    void holdBrake(bool held);
+    void pickPlayer();
+};
+
+}  // namespace game
