@@ -17,7 +17,7 @@ class Rigidbody;
 
 namespace vehicle {
 
-class RaycastDrive;
+struct RaycastDrive;
 
 // A four-wheeled vehicle on its object's Rigidbody: Bullet's raycast vehicle
 // with an automatic drive (brake at a standstill to reverse), steering that
