@@ -17,20 +17,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/localization/LanguageManager.h"
+#include "game/ui/MsgPanel.h"
 #include "game/ui/PanelPreview.h"
+#include "game/ui/TipsPanel.h"
+#include "game/ui/UIManagerK.h"
 
 namespace {
 
 constexpr int kWidth = 960, kHeight = 540;
 constexpr const char* kReturningPlayer = R"({"Agree to the privacy policy": {"type": "string", "value": "Agreed"},
-                                             "FirstTestValue": {"type": "int", "value": 1}})";
+                                             "FirstTestValue": {"type": "int", "value": 1},
+                                             "TestCoins": {"type": "int", "value": 1250},
+                                             "TestBrawns": {"type": "int", "value": 8}})";
 
+// A picture of one screen: from a scene of a player's stored data, with
+// what the player (or a caller) does on the way, at a time.
 struct Shot {
     const char* name;
     double seconds;          // from the start to the picture
     const char* storedData;  // prefs.json of the player, or nothing for a first start
     std::function<void(engine::Engine&)> start;
-    std::function<void()> then = [] {};  // after the first second
+    double actAt = 0;
+    std::function<void()> act = [] {};
 };
 
 std::function<void(engine::Engine&)> preview(const char* panel) {
@@ -40,9 +48,8 @@ std::function<void(engine::Engine&)> preview(const char* panel) {
     };
 }
 
-std::function<void(engine::Engine&)> scene(const char* name) {
-    return [name](engine::Engine& engine) { engine.scenes().loadScene(name); };
-}
+// The game from its first scene, as the player starts it.
+void launch(engine::Engine& engine) { engine.scenes().loadScene(0); }
 
 void click(const char* path) {
     engine::GameObject* widget = engine::findWidget(path);
@@ -50,14 +57,24 @@ void click(const char* path) {
     widget->getComponent<engine::Button>()->onClick.emit();
 }
 
+void fillMessage() {
+    game::UIManagerK::Instance().GetPanel<game::MsgPanel>()->message->setText("+200");
+}
+
+void fillTips() { game::UIManagerK::Instance().GetPanel<game::TipsPanel>()->UpdateContext(1, 2000, {}); }
+
+// A returning player reaches the main panel about five seconds after the
+// start (health advice, start bar); it has faded in two seconds later.
+constexpr double kOnTheMainPanel = 7.5;
+
 const Shot kShots[] = {
-    {"Consent", 1.5, nullptr, scene("Launch")},
-    {"PrivacyText", 2.5, nullptr, scene("Launch"), [] { click("ppView/show"); }},
-    {"HealthAdvice", 1, kReturningPlayer, scene("Launch")},
-    {"StartPanel", 2.5, kReturningPlayer, scene("Start")},
-    {"LoadPanel", 2.5, kReturningPlayer, scene("LoadScene")},
-    {"MainPanel", 2, kReturningPlayer, scene("MainScene")},
-    {"ShopPanel", 2.5, kReturningPlayer, scene("MainScene"), [] { click("MainPanel/playOneBtn"); }},
+    {"Consent", 1.5, nullptr, launch},
+    {"PrivacyText", 2.5, nullptr, launch, 1, [] { click("ppView/show"); }},
+    {"HealthAdvice", 1, kReturningPlayer, launch},
+    {"StartPanel", 3.5, kReturningPlayer, launch},
+    {"MainPanel", kOnTheMainPanel, kReturningPlayer, launch},
+    {"LoadPanel", kOnTheMainPanel + 2.5, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playTwoBtn"); }},
+    {"ShopPanel", kOnTheMainPanel + 2, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playOneBtn"); }},
     {"LevelPanel", 2, kReturningPlayer, preview("LevelPanel")},
     {"UnlockPanel", 2, kReturningPlayer, preview("UnlockPanel")},
     {"GetCoinsPanel", 2, kReturningPlayer, preview("GetCoinsPanel")},
@@ -65,8 +82,8 @@ const Shot kShots[] = {
     {"SettingPanel", 2, kReturningPlayer, preview("SettingPanel")},
     {"ExitPanel", 2, kReturningPlayer, preview("ExitPanel")},
     {"LogoutPanel", 2, kReturningPlayer, preview("LogoutPanel")},
-    {"MsgPanel", 2, kReturningPlayer, preview("MsgPanel")},
-    {"TipsPanel", 2, kReturningPlayer, preview("TipsPanel")},
+    {"MsgPanel", 2, kReturningPlayer, preview("MsgPanel"), 0.1, fillMessage},
+    {"TipsPanel", 2, kReturningPlayer, preview("TipsPanel"), 0.1, fillTips},
     {"SidebarPanel", 2, kReturningPlayer, preview("SidebarPanel")},
     {"GamePanel", 2, kReturningPlayer, preview("GamePanel")},
     {"PausePanel", 2, kReturningPlayer, preview("PausePanel")},
@@ -78,6 +95,8 @@ struct Case {
     const Shot* shot;
     const char* language;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.shot->name << " in " << c.language; }
 
 std::vector<Case> allCases() {
     std::vector<Case> cases;
@@ -107,8 +126,9 @@ TEST_P(PanelScreenshotTest, LooksAsItsReference) {
     shot.start(runner->engine());
     constexpr double kStep = 1.0 / 60;
     const int frames = static_cast<int>(shot.seconds * 60 + 0.5);
+    const int actFrame = static_cast<int>(shot.actAt * 60 + 0.5);
     for (int i = 0; i < frames; ++i) {
-        if (i == 60) shot.then();
+        if (i == actFrame) shot.act();
         runner->frame(kStep);
         runner->present();
     }
