@@ -17,7 +17,7 @@ std::filesystem::path screenshotFolder();
 // moved button changes far more).
 struct ImageTolerance {
     int channelTolerance = 40;
-    double differingShare = 0.005;
+    double differingShare = 0.002;
 };
 
 struct ImageComparison {
