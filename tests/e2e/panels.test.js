@@ -1,0 +1,95 @@
+// Every panel of the menus and levels, and the consent, drawn in headless
+// Chromium in both languages and compared with the reference pictures in
+// tests/reference (PANEL-LANG-web.png). Texts are the browser's fonts here,
+// so these references are apart from the desktop's. The page's clock is
+// Playwright's: once the page has drawn its first frame, time moves only in
+// steps of a frame, so the entrances and the primary buttons' pulse are at
+// the same point in every picture.
+// TRUCK_UPDATE_REFERENCES=1 rewrites the references. Run by CTest in the web preset.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+const { launch, serveBundle, compareWithReference } = require('./browser.js');
+
+const VIEWPORT = { width: 960, height: 540 };
+const REFERENCES = path.join(__dirname, '../reference');
+const TOLERANCE = { channelTolerance: 40, differingShare: 0.01 };
+// Reference-layout (1920 x 1080) points in the viewport.
+const at = (x, y) => [x * VIEWPORT.width / 1920, y * VIEWPORT.height / 1080];
+const AGREE = at(960 + 300, 540 + 320);  // ppView/onEnter
+const PLAY = at(960 - 290 + 200, 1080 - 56 - 60);  // MainPanel/playOneBtn
+
+// Frames of the page's game time.
+const FRAME_MS = 1000 / 60;
+async function run(page, ms) {
+  for (let t = 0; t < ms; t += FRAME_MS) await page.clock.runFor(FRAME_MS);
+}
+
+async function untilCalled(page, method, argument) {
+  const called = () => page.evaluate(([m, a]) => Module.host.calls.some((c) => c.method === m && c.argument === a),
+    [method, argument]);
+  for (let i = 0; i < 60 * 20 && !(await called()); i++) await run(page, FRAME_MS);
+  assert.ok(await called(), `no host call ${method} ${argument}`);
+}
+
+async function toTheMainPanel(page) {
+  await page.mouse.click(...AGREE);
+  await untilCalled(page, 'CustomizeImg', '3');  // the main panel asks for its picture
+  await run(page, 2000);  // its picture's fade-in
+}
+
+// name, the page's query, what the player does before the picture.
+const SHOTS = [
+  ['Consent', '', () => {}],
+  ['MainPanel', '', toTheMainPanel],
+  ['ShopPanel', '', async (page) => {
+    await toTheMainPanel(page);
+    await page.mouse.click(...PLAY);
+  }],
+  ...['StartPanel', 'LevelPanel', 'UnlockPanel', 'GetCoinsPanel', 'BrawnPanel', 'SettingPanel', 'ExitPanel',
+    'LogoutPanel', 'MsgPanel', 'TipsPanel', 'SidebarPanel', 'GamePanel', 'PausePanel', 'WinPanel', 'LostPanel']
+    .map((panel) => [panel, `?panel=${panel}`, () => {}])
+];
+const LOCALES = { zh: 'zh-CN', en: 'en-US' };
+
+let browser, served;
+test.before(async () => {
+  browser = await launch();
+  served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+});
+test.after(async () => {
+  await browser.close();
+  served.close();
+});
+
+for (const [name, query, before] of SHOTS) {
+  for (const [language, locale] of Object.entries(LOCALES)) {
+    test(`${name} in ${language} looks as its reference`, async () => {
+      const context = await browser.newContext({ viewport: VIEWPORT, locale });
+      try {
+        const page = await context.newPage();
+        page.errors = [];
+        page.on('pageerror', (e) => page.errors.push(e.message));
+        await page.clock.install({ time: new Date('2026-12-23T10:00:00') });
+        await page.clock.pauseAt(new Date('2026-12-23T10:00:01'));
+        await page.goto(served.url + query);
+        const loaded = () => page.evaluate(() => document.getElementById('loading').classList.contains('done'));
+        for (let i = 0; i < 60 * 20 && !(await loaded()); i++) {
+          await run(page, FRAME_MS);
+          if (!(await loaded())) await page.waitForTimeout(20);  // the download and compilation go on in real time
+        }
+        assert.ok(await loaded(), 'the page never drew its first frame');
+        await run(page, 300);
+        await before(page);
+        await run(page, 2000);  // entrances and fades
+        const file = path.join(REFERENCES, `${name}-${language}-web.png`);
+        const result = await compareWithReference(page, await page.screenshot(), file, TOLERANCE);
+        assert.ok(result.passed, `${name} in ${language}: ${result.verdict}`);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}
