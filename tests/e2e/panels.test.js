@@ -18,7 +18,9 @@ const TOLERANCE = { channelTolerance: 40, differingShare: 0.01 };
 // Reference-layout (1920 x 1080) points in the viewport.
 const at = (x, y) => [x * VIEWPORT.width / 1920, y * VIEWPORT.height / 1080];
 const AGREE = at(960 + 300, 540 + 320);  // ppView/onEnter
+const READ_HERE = at(960 + 270, 540 + 175);  // ppView/show
 const PLAY = at(960 - 290 + 200, 1080 - 56 - 60);  // MainPanel/playOneBtn
+const QUICK_START = at(960 + 300, 1080 - 66 - 75);  // MainPanel/playTwoBtn
 
 // Frames of the page's game time.
 const FRAME_MS = 1000 / 60;
@@ -26,9 +28,10 @@ async function run(page, ms) {
   for (let t = 0; t < ms; t += FRAME_MS) await page.clock.runFor(FRAME_MS);
 }
 
+// Runs frames until the game has called the host's method (with that argument, if one is given).
 async function untilCalled(page, method, argument) {
-  const called = () => page.evaluate(([m, a]) => Module.host.calls.some((c) => c.method === m && c.argument === a),
-    [method, argument]);
+  const called = () => page.evaluate(([m, a]) => Module.host.calls.some((c) => c.method === m &&
+    (a === null || c.argument === a)), [method, argument === undefined ? null : argument]);
   for (let i = 0; i < 60 * 20 && !(await called()); i++) await run(page, FRAME_MS);
   assert.ok(await called(), `no host call ${method} ${argument}`);
 }
@@ -39,17 +42,31 @@ async function toTheMainPanel(page) {
   await run(page, 2000);  // its picture's fade-in
 }
 
-// name, the page's query, what the player does before the picture.
+// name, the page's query, what the player does before the picture, and the
+// time from then to the picture (ms; entrances and fades are over).
 const SHOTS = [
-  ['Consent', '', () => {}],
-  ['MainPanel', '', toTheMainPanel],
+  ['Consent', '', () => {}, 2000],
+  ['PrivacyText', '', async (page) => {
+    await page.mouse.click(...READ_HERE);
+    await untilCalled(page, 'YinSiZhengCeVal');
+    await page.waitForTimeout(500);  // the host fetches the text in real time
+  }, 2000],
+  ['HealthAdvice', '', async (page) => {
+    await page.mouse.click(...AGREE);
+    await untilCalled(page, 'onEnterGame');
+  }, 800],  // it gives way to the start bar after 1.5 s
+  ['MainPanel', '', toTheMainPanel, 2000],
+  ['LoadPanel', '', async (page) => {
+    await toTheMainPanel(page);
+    await page.mouse.click(...QUICK_START);
+  }, 2000],
   ['ShopPanel', '', async (page) => {
     await toTheMainPanel(page);
     await page.mouse.click(...PLAY);
-  }],
+  }, 2000],
   ...['StartPanel', 'LevelPanel', 'UnlockPanel', 'GetCoinsPanel', 'BrawnPanel', 'SettingPanel', 'ExitPanel',
     'LogoutPanel', 'MsgPanel', 'TipsPanel', 'SidebarPanel', 'GamePanel', 'PausePanel', 'WinPanel', 'LostPanel']
-    .map((panel) => [panel, `?panel=${panel}`, () => {}])
+    .map((panel) => [panel, `?panel=${panel}`, () => {}, 2000])
 ];
 const LOCALES = { zh: 'zh-CN', en: 'en-US' };
 
@@ -63,7 +80,7 @@ test.after(async () => {
   served.close();
 });
 
-for (const [name, query, before] of SHOTS) {
+for (const [name, query, before, settle] of SHOTS) {
   for (const [language, locale] of Object.entries(LOCALES)) {
     test(`${name} in ${language} looks as its reference`, async () => {
       const context = await browser.newContext({ viewport: VIEWPORT, locale });
@@ -82,7 +99,7 @@ for (const [name, query, before] of SHOTS) {
         assert.ok(await loaded(), 'the page never drew its first frame');
         await run(page, 300);
         await before(page);
-        await run(page, 2000);  // entrances and fades
+        await run(page, settle);
         const file = path.join(REFERENCES, `${name}-${language}-web.png`);
         const result = await compareWithReference(page, await page.screenshot(), file, TOLERANCE);
         assert.ok(result.passed, `${name} in ${language}: ${result.verdict}`);
