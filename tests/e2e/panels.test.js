@@ -100,6 +100,9 @@ for (const [name, query, before, settle] of SHOTS) {
         await run(page, 300);
         await before(page);
         await run(page, settle);
+        // The reference host's placement labels and toasts are the page's, not the game's,
+        // and come and go with host answers that arrive in real time.
+        await page.addStyleTag({ content: '.host-label, .host-toast { display: none }' });
         const file = path.join(REFERENCES, `${name}-${language}-web.png`);
         const result = await compareWithReference(page, await page.screenshot(), file, TOLERANCE);
         assert.ok(result.passed, `${name} in ${language}: ${result.verdict}`);
