@@ -191,6 +191,8 @@
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
   window.Module = {
+    // ?panel=NAME[,NAME...]: only those panels, over a plain backdrop (to look at one).
+    arguments: query.get('panel') ? ['--panel', query.get('panel')] : [],
     canvas: canvas,
     host: host,
     storedData: storedData,

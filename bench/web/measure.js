@@ -3,7 +3,9 @@
 // compiles and instantiates it. Every page load is a fresh browser context
 // ("cold": nothing cached, the browser's storage empty) or the second load
 // in one context ("warm"), the pages interleaved, RUNS loads each; figures
-// are medians. Ends with the budgets, and exits 1 when one is exceeded.
+// are medians. After its cold load the game's page is agreed to (the
+// consent), so its warm load is a returning player's, timed up to the main
+// panel that takes taps. Ends with the budgets, and exits 1 when one is exceeded.
 // node measure.js BUNDLE_DIR
 'use strict';
 const fs = require('fs');
@@ -54,15 +56,26 @@ const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
 })();
 </script>`;
 
+const mainPanelReady = (page) => page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined,
+  null, { timeout: 20000 });
+
+// The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
+async function agree(page) {
+  await page.mouse.click((960 + 300) / 2, (540 + 320) / 2);
+  await mainPanelReady(page);
+}
+
 // One load of the game page or the empty page; the times from navigation,
-// and for the game the files fetched before its first frame.
-async function load(page, url, game) {
+// and for the game the files fetched before its first frame (and, for a
+// returning player, the main panel).
+async function load(page, url, game, returning) {
   await page.goto(url);
   if (!game) {
     await page.waitForFunction(() => window.instantiatedAt !== undefined, null, { timeout: 20000 });
     return { ready: await page.evaluate(() => window.instantiatedAt) };
   }
   await page.waitForFunction(() => window.truckFirstFrameAt !== undefined, null, { timeout: 20000 });
+  if (returning) await mainPanelReady(page);
   return page.evaluate(() => {
     const firstFrame = window.truckFirstFrameAt;
     const marks = {};
@@ -87,8 +100,10 @@ async function timeLoads(browser, url) {
     for (const [kind, target] of [['game', url], ['empty', url + 'bench-empty.html']]) {
       const context = await newContext();
       const page = await context.newPage();
-      results.cold[kind].push(await load(page, target, kind === 'game'));
-      results.warm[kind].push(await load(page, target, kind === 'game'));
+      const game = kind === 'game';
+      results.cold[kind].push(await load(page, target, game, false));
+      if (game) await agree(page);
+      results.warm[kind].push(await load(page, target, game, true));
       await context.close();
     }
   }
@@ -132,10 +147,10 @@ function summarise(loads) {
   const ratio = (a, b) => (a === undefined ? '–' : (a / b).toFixed(2));
   console.log(`| median of ${RUNS}, headless Chromium, ms from navigation | cold | warm |\n|---|---|---|`);
   console.log(`| game: first frame drawn | ${ms(cold.game)} | ${ms(warm.game)} |`);
-  console.log(`| game: main panel ready | ${ms(cold.mainPanel)} | ${ms(warm.mainPanel)} |`);
+  console.log(`| game, returning player (consent stored): main panel ready to tap | – | ${ms(warm.mainPanel)} |`);
   console.log(`| empty page: same program fetched, compiled and instantiated | ${ms(cold.empty)} | ${ms(warm.empty)} |`);
   console.log(`| ratio, first frame / empty page | ${ratio(cold.game, cold.empty)} | ${ratio(warm.game, warm.empty)} |`);
-  console.log(`| ratio, main panel / empty page | ${ratio(cold.mainPanel, cold.empty)} | ${ratio(warm.mainPanel, warm.empty)} |\n`);
+  console.log(`| ratio, main panel / empty page | – | ${ratio(warm.mainPanel, warm.empty)} |\n`);
 
   console.log('| game, cold: step done (median ms from navigation) | ms |\n|---|---|');
   for (const [name, at] of cold.marks) console.log(`| ${name} | ${ms(at)} |`);

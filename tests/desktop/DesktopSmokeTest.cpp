@@ -9,6 +9,7 @@
 #include "DevOverlay.h"
 #include "EngineFixture.h"
 #include "ProbeScene.h"
+#include "ReferenceImage.h"
 #include "engine/platform/desktop/DesktopRunner.h"
 #include "engine/platform/desktop/Screenshot.h"
 #include "engine/prefs/AtomicFile.h"
@@ -19,12 +20,9 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 540;
+using testing_support::screenshotFolder;
 
-std::filesystem::path screenshotFolder() {
-    const char* dir = std::getenv("TRUCK_SCREENSHOTS");
-    return dir && *dir ? dir : std::filesystem::temp_directory_path();
-}
+constexpr int kWidth = 960, kHeight = 540;
 
 class DesktopSmokeTest : public ::testing::Test {
 protected:

@@ -94,4 +94,52 @@ async function look(page, name, { points = [], regions = [] } = {}) {
   }, { b64: png.toString('base64'), points, regions });
 }
 
-module.exports = { launch, serveBundle, openPage, waitForLine, look };
+// Compares a screenshot (PNG bytes) with the reference picture file, as the
+// desktop's screenshot tests do: a pixel differs when a channel is off by
+// more than channelTolerance, and at most differingShare of the pixels may.
+// TRUCK_UPDATE_REFERENCES=1 (re)writes the reference instead. Resolves to
+// { passed, verdict }; on a failure the screenshot is kept beside the others
+// as NAME-actual.png.
+async function compareWithReference(page, png, file, { channelTolerance = 40, differingShare = 0.005 } = {}) {
+  if (process.env.TRUCK_UPDATE_REFERENCES === '1') {
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.writeFileSync(file, png);
+    return { passed: true, verdict: 'written' };
+  }
+  const keep = () => {
+    const dir = process.env.TRUCK_SCREENSHOTS;
+    if (!dir) return '';
+    fs.mkdirSync(dir, { recursive: true });
+    const actual = path.join(dir, path.basename(file, '.png') + '-actual.png');
+    fs.writeFileSync(actual, png);
+    return `; see ${actual}`;
+  };
+  if (!fs.existsSync(file)) return { passed: false, verdict: `no reference ${file} (TRUCK_UPDATE_REFERENCES=1 writes it)${keep()}` };
+  const counted = await page.evaluate(async ({ actual, expected, channelTolerance }) => {
+    const pixels = async (b64) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      return ctx.getImageData(0, 0, c.width, c.height);
+    };
+    const [a, e] = [await pixels(actual), await pixels(expected)];
+    if (a.width !== e.width || a.height !== e.height) return { size: `${e.width}x${e.height} against ${a.width}x${a.height}` };
+    let differing = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+      const worst = Math.max(Math.abs(a.data[i] - e.data[i]), Math.abs(a.data[i + 1] - e.data[i + 1]),
+        Math.abs(a.data[i + 2] - e.data[i + 2]));
+      if (worst > channelTolerance) differing++;
+    }
+    return { differing, share: differing / (a.width * a.height) };
+  }, { actual: png.toString('base64'), expected: fs.readFileSync(file).toString('base64'), channelTolerance });
+  if (counted.size) return { passed: false, verdict: `reference is ${counted.size}${keep()}` };
+  const verdict = `${counted.differing} pixels differ (${(counted.share * 100).toFixed(2)}%, allowed ${differingShare * 100}%)`;
+  return counted.share <= differingShare ? { passed: true, verdict } : { passed: false, verdict: verdict + keep() };
+}
+
+module.exports = { launch, serveBundle, openPage, waitForLine, look, compareWithReference };

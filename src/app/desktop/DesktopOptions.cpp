@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/ui/PanelPreview.h"
+
 namespace desktop {
 namespace {
 
@@ -48,12 +50,7 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         } else if (flag == "--privacy") {
             o.privacyFile = value;
         } else if (flag == "--panel") {
-            o.panels.clear();
-            for (std::size_t start = 0; start <= value.size();) {
-                const std::size_t comma = std::min(value.find(',', start), value.size());
-                if (comma > start) o.panels.push_back(value.substr(start, comma - start));
-                start = comma + 1;
-            }
+            o.panels = game::PanelPreview::names(value);
             if (o.panels.empty()) {
                 error = "--panel takes panel class names, e.g. MainPanel,SettingPanel";
                 return std::nullopt;

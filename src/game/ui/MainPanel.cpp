@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/ButtonClicks.h"
@@ -75,6 +76,8 @@ void MainPanel::Init() {
     bindButtons();
     ChangeCoins();
     ChangeBrawn();
+    // Its buttons answer from now on: the end of a start, as bench/web times it.
+    engine::platform::reportMilestone("main-panel");
 }
 
 void MainPanel::initFirstRun() {

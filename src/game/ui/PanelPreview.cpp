@@ -1,5 +1,7 @@
 #include "game/ui/PanelPreview.h"
 
+#include <algorithm>
+
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +25,16 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> PanelPreview::names(std::string_view list) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start) names.emplace_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
 
 void PanelPreview::install(std::vector<std::string> panels) {
     engine::Engine::current().scenes().registerScene(kSceneName, [panels](engine::Scene&) {

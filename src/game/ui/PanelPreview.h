@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -11,6 +12,9 @@ struct PanelPreview {
     static constexpr const char* kSceneName = "PanelPreview";
     // Registers the scene; load it by kSceneName.
     static void install(std::vector<std::string> panels);
+    // The names of a comma-separated list ("MainPanel,SettingPanel"), empty
+    // ones left out.
+    static std::vector<std::string> names(std::string_view list);
 };
 
 }  // namespace game

@@ -29,10 +29,14 @@ DesktopRunner::~DesktopRunner() {
 }
 
 void DesktopRunner::frame() {
-    window_->pollEvents();
     const double now = window_->seconds();
-    engine_->tick(now - lastSeconds_);
+    frame(now - lastSeconds_);
     lastSeconds_ = now;
+}
+
+void DesktopRunner::frame(double seconds) {
+    window_->pollEvents();
+    engine_->tick(seconds);
     renderer_->render();
 }
 

@@ -26,6 +26,9 @@ public:
     // Takes the window's events, ticks the engine with the real time since
     // the last frame and draws it. The picture shows once present() swaps.
     void frame();
+    // The same, ticking the given seconds instead of the real time since the
+    // last frame: for pictures that must not depend on how fast the machine draws.
+    void frame(double seconds);
     void present() { window_->swapBuffers(); }
     // The frame drawn last, before present() shows it.
     Pixels capture() const;
