@@ -235,6 +235,11 @@ def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=Tru
                             "raycastTarget": False}]}
 
 
+# The buttons' pictures carry their colours: idle shows them as drawn, a held
+# or disabled button darkens them.
+TOUCH_BUTTON = {"type": "TouchButton", "normalColor": "#FFFFFF", "pressedColor": "#B0B0B0", "disabledColor": "#808080"}
+
+
 def drive_button(name, r, sprite, label, action):
     """A multi-touch button with a text label, or an icon when label is a sprite path."""
     if label.startswith("UI/"):
@@ -244,7 +249,7 @@ def drive_button(name, r, sprite, label, action):
         face = text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)
     return {"name": name, "rect": r,
             "components": [{"type": "Image", "sprite": sprite, "slice": [48, 48, 48, 48], "raycastTarget": True},
-                           {"type": "TouchButton"}, {"type": "VehicleButton", "action": action}],
+                           TOUCH_BUTTON, {"type": "VehicleButton", "action": action}],
             "children": [face]}
 
 
