@@ -236,7 +236,8 @@ def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=Tru
 
 
 # The buttons' pictures carry their colours: idle shows them as drawn, a held
-# or disabled button darkens them.
+# or disabled button darkens them. The touch button alone decides what a
+# finger does; through GameScene it presses the vehicle's button by code.
 TOUCH_BUTTON = {"type": "TouchButton", "normalColor": "#FFFFFF", "pressedColor": "#B0B0B0", "disabledColor": "#808080"}
 
 
@@ -249,7 +250,7 @@ def drive_button(name, r, sprite, label, action):
         face = text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)
     return {"name": name, "rect": r,
             "components": [{"type": "Image", "sprite": sprite, "slice": [48, 48, 48, 48], "raycastTarget": True},
-                           TOUCH_BUTTON, {"type": "VehicleButton", "action": action}],
+                           TOUCH_BUTTON, {"type": "VehicleButton", "action": action, "followsPointers": False}],
             "children": [face]}
 
 

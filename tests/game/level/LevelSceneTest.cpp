@@ -3,6 +3,7 @@
 // failure zones, with the first objective shown; two fingers drive it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "EngineFixture.h"
@@ -82,6 +83,24 @@ TEST_F(LevelSceneTest, TwoFingersHoldGasAndLeftAndTheTruckTurnsLeft) {
     run(0.2);
     EXPECT_EQ(scene.inputs.steering, 0);
     EXPECT_EQ(scene.inputs.throttle, 1);
+}
+
+// The touch button alone decides: a finger that lands beside the gas and
+// slides onto it never presses it, so the truck stays put.
+TEST_F(LevelSceneTest, AFingerSlidingOntoTheGasDoesNotDrive) {
+    startLevel(1);
+    auto& scene = *engine::GameObject::find("GameController")->getComponent<game::GameScene>();
+    const engine::Vec3 start = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    const engine::Vec2 gas = scene.gasBtn->buttonTransform->screenCenter();
+    auto& input = engine::InputSystem::current();
+    input.queueTouch(engine::TouchAction::Down, 1, {gas.x, gas.y - 300});
+    frames(2);
+    input.queueTouch(engine::TouchAction::Move, 1, gas);
+    run(2);
+    EXPECT_FALSE(scene.gasBtn->isHeld());
+    EXPECT_EQ(scene.inputs.throttle, 0);
+    const engine::Vec3 at = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    EXPECT_LT(std::abs(at.z - start.z), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSceneTest, testing::Range(1, 11),
