@@ -5,17 +5,21 @@
 // in one context ("warm"), the pages interleaved, RUNS loads each; figures
 // are medians. After its cold load the game's page is agreed to (the
 // consent), so its warm load is a returning player's, timed up to the main
-// panel that takes taps. Ends with the budgets, and exits 1 when one is exceeded.
+// panel that takes taps. Then level 1, reached through the game's panels with
+// the gas held: its draw calls and frame times over LEVEL_FRAMES frames. Ends
+// with the budgets, and exits 1 when one is exceeded.
 // node measure.js BUNDLE_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { launch, serveBundle } = require('../../tests/e2e/browser.js');
+const { launch, serveBundle, openPage } = require('../../tests/e2e/browser.js');
+const { startLevelOne } = require('../../tests/e2e/level.js');
 
 const RUNS = 5;
 const KB = 1024, MB = 1024 * 1024;
-const BUDGETS = { firstFrameRatio: 1.5, bundleGzip: 1.0 * MB, firstDownloadGzip: 0.5 * MB };
+const LEVEL_FRAMES = 120;
+const BUDGETS = { firstFrameRatio: 1.5, bundleGzip: 1.0 * MB, firstDownloadGzip: 0.5 * MB, levelDrawCalls: 150 };
 
 function median(values) {
   const s = values.filter((v) => v !== undefined).sort((a, b) => a - b);
@@ -110,6 +114,40 @@ async function timeLoads(browser, url) {
   return results;
 }
 
+// Level 1 driving on the gas: per animation frame, the time since the one
+// before, the game's own work in it (update and draw, from the page's
+// truckFrameCost) and its draw calls; medians and the slowest.
+async function measureLevel(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    const page = await openPage(context, url);
+    await startLevelOne(page);
+    await page.keyboard.down('KeyW');
+    await page.waitForTimeout(1000);
+    const frames = await page.evaluate((n) => new Promise((resolve) => {
+      const out = { interval: [], work: [], drawCalls: [] };
+      let last;
+      const step = (t) => {
+        if (last !== undefined) {
+          out.interval.push(t - last);
+          out.work.push(Module.truckFrameCost.workMs);
+          out.drawCalls.push(Module.truckFrameCost.drawCalls);
+        }
+        last = t;
+        if (out.interval.length < n) requestAnimationFrame(step);
+        else resolve(out);
+      };
+      requestAnimationFrame(step);
+    }), LEVEL_FRAMES);
+    await page.keyboard.up('KeyW');
+    const summary = {};
+    for (const [name, values] of Object.entries(frames)) summary[name] = { median: median(values), max: Math.max(...values) };
+    return summary;
+  } finally {
+    await context.close();
+  }
+}
+
 function summarise(loads) {
   const marks = {};
   for (const l of loads.game) for (const [name, at] of Object.entries(l.marks)) (marks[name] = marks[name] || []).push(at);
@@ -133,11 +171,12 @@ function summarise(loads) {
 
   const served = await serveBundle(dir);
   const browser = await launch();
-  let cold, warm;
+  let cold, warm, level;
   try {
     const t = await timeLoads(browser, served.url);
     cold = summarise(t.cold);
     warm = summarise(t.warm);
+    level = await measureLevel(browser, served.url);
   } finally {
     await browser.close();
     served.close();
@@ -169,10 +208,16 @@ function summarise(loads) {
   }
   console.log(`| all | ${kb(firstTransfer)} | ${kb(firstDownload)} |\n`);
 
+  console.log(`| level 1 on the gas, ${LEVEL_FRAMES} frames, headless Chromium | median | slowest |\n|---|---|---|`);
+  console.log(`| frame time (animation frame to animation frame), ms | ${level.interval.median.toFixed(1)} | ${level.interval.max.toFixed(1)} |`);
+  console.log(`| the game's work in a frame (update and draw), ms | ${level.work.median.toFixed(1)} | ${level.work.max.toFixed(1)} |`);
+  console.log(`| draw calls | ${level.drawCalls.median} | ${level.drawCalls.max} |\n`);
+
   const checks = [
     ['first frame ≤ 1.5 × the empty page (cold)', cold.game / cold.empty, BUDGETS.firstFrameRatio, (v) => v.toFixed(2)],
     ['whole bundle, gzip', total.gzip, BUDGETS.bundleGzip, kb],
-    ['first download (before the first frame), gzip', firstDownload, BUDGETS.firstDownloadGzip, kb]
+    ['first download (before the first frame), gzip', firstDownload, BUDGETS.firstDownloadGzip, kb],
+    ['draw calls in a level frame (slowest of level 1)', level.drawCalls.max, BUDGETS.levelDrawCalls, String]
   ];
   console.log('| budget | measured | limit | |\n|---|---|---|---|');
   let failed = false;

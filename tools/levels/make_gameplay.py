@@ -235,8 +235,14 @@ def text(name, r, value, size, color="#FFFFFF", align="MiddleCenter", active=Tru
                             "raycastTarget": False}]}
 
 
+# The buttons' pictures carry their colours: idle shows them as drawn, a held
+# or disabled button darkens them. The touch button alone decides what a
+# finger does; through GameScene it presses the vehicle's button by code.
+TOUCH_BUTTON = {"type": "TouchButton", "normalColor": "#FFFFFF", "pressedColor": "#B0B0B0", "disabledColor": "#808080"}
+
+
 def drive_button(name, r, sprite, label, action):
-    """A held button with a text label, or an icon when label is a sprite path."""
+    """A multi-touch button with a text label, or an icon when label is a sprite path."""
     if label.startswith("UI/"):
         face = {"name": "Icon", "rect": rect([0.5, 0.5], [0, 4], [110, 110]),
                 "components": [{"type": "Image", "sprite": label, "raycastTarget": False}]}
@@ -244,7 +250,7 @@ def drive_button(name, r, sprite, label, action):
         face = text("Label", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, label, 46)
     return {"name": name, "rect": r,
             "components": [{"type": "Image", "sprite": sprite, "slice": [48, 48, 48, 48], "raycastTarget": True},
-                           {"type": "DriveButton"}, {"type": "VehicleButton", "action": action}],
+                           TOUCH_BUTTON, {"type": "VehicleButton", "action": action, "followsPointers": False}],
             "children": [face]}
 
 
@@ -315,9 +321,11 @@ def scene():
         "playerSteering": "@LevelCanvas/carController/playerSteering",
         "Fader": "@LevelCanvas/Fader",
     }
-    game_scene = {"type": "GameScene",
-                  **{f: f"@LevelCanvas/carController/{f}" for f in ("handBrakebtn", "gasBtn", "brakeBtn", "leftBtn", "rightBtn")},
-                  "playerList": ["@Vehicles/" + c["name"] for c in cars]}
+    # Pedals before arrows: where two rectangles overlap, the earlier button takes the finger.
+    drive = {f: f"@LevelCanvas/carController/{f}" for f in ("gasBtn", "brakeBtn", "handBrakebtn")}
+    drive.update({f: f"@LevelCanvas/carController/Arrows/{f}" for f in ("leftBtn", "rightBtn")})
+    game_scene = {"type": "GameScene", **drive, "playerList": ["@Vehicles/" + c["name"] for c in cars]}
+    buttons = {"type": "TouchButtonManager", "touchButtons": list(drive.values())}
     return {"objects": [
         {"name": "carCamera", "tag": "MainCamera", "transform": {"position": [0, 5, -10]},
          "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#7CC8F4", "farClipPlane": 600},
@@ -326,7 +334,7 @@ def scene():
         {"name": "Ground", "transform": {"scale": [600, 1, 600], "position": [0, 0, 80]},
          "components": [mesh("Plane", GRASS, False), {"type": "BoxCollider", "center": [0, -0.5, 0]}]},
         {"name": "SFXController"},
-        {"name": "GameController", "tag": "GameController", "components": [controller, game_scene]},
+        {"name": "GameController", "tag": "GameController", "components": [controller, game_scene, buttons]},
         {"name": "ObjectiveArrow", "components": [{"type": "ObjectiveArrow", "arrow": "@ObjectiveArrow/Arrow"}],
          "children": [{"name": "Arrow", "active": False, "children": [
              {"name": "Shaft", "transform": {"position": [0, 0, -0.4], "scale": [0.5, 0.3, 1.8]}, "components": [mesh("Box", "#FFD23F", False)]},

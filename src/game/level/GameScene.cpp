@@ -1,5 +1,8 @@
 #include "game/level/GameScene.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +38,12 @@ void GameScene::fields(engine::FieldSet<GameScene>& f) {
         .field("playerList", &GameScene::playerList);
 }
 
+// The page (and its browser tests) ask where the vehicle is, as truck-sim
+// scripts read the transcript: the message "ReportPlayer" on GameController.
+void GameScene::awake() {
+    onMessage("ReportPlayer", [this](const std::string&) { reportPlayer(); });
+}
+
 void GameScene::start() {
     if (!sceneHasLevelController()) {
         engine::Log::error("GameScene: the level scene has no object tagged \"GameController\" with a level "
@@ -43,17 +52,23 @@ void GameScene::start() {
         return;
     }
     pickPlayer();
-    subscribe(handBrakebtn, [](GameScene& s) { s.holdBrake(true); }, [](GameScene& s) { s.holdBrake(false); });
-    subscribe(gasBtn, [](GameScene& s) { s.inputs.throttle = 1; }, [](GameScene& s) { s.inputs.throttle = 0; });
-    subscribe(brakeBtn, [](GameScene& s) { s.inputs.brake = 1; }, [](GameScene& s) { s.inputs.brake = 0; });
-    subscribe(leftBtn, [](GameScene& s) { s.inputs.steering = -1; }, [](GameScene& s) { s.inputs.steering = 0; });
-    subscribe(rightBtn, [](GameScene& s) { s.inputs.steering = 1; }, [](GameScene& s) { s.inputs.steering = 0; });
+    subscribe(handBrakebtn, [](GameScene& s) { s.holdBrake(true); s.HandbrakeDown(); },
+              [](GameScene& s) { s.holdBrake(false); s.HandbrakeUp(); });
+    subscribe(gasBtn, [](GameScene& s) { s.inputs.throttle = 1; s.GasDown(); },
+              [](GameScene& s) { s.inputs.throttle = 0; s.GasUp(); });
+    subscribe(brakeBtn, [](GameScene& s) { s.inputs.brake = 1; s.BrakeDown(); },
+              [](GameScene& s) { s.inputs.brake = 0; s.BrakeUp(); });
+    subscribe(leftBtn, [](GameScene& s) { s.inputs.steering = -1; s.LeftDown(); },
+              [](GameScene& s) { s.inputs.steering = 0; s.LeftUp(); });
+    subscribe(rightBtn, [](GameScene& s) { s.inputs.steering = 1; s.RightDown(); },
+              [](GameScene& s) { s.inputs.steering = 0; s.RightUp(); });
 }
 
-void GameScene::subscribe(const engine::Ref<DriveButton>& button, Handler press, Handler release) {
+// The press ignores the finger's position.
+void GameScene::subscribe(const engine::Ref<TouchButton>& button, Handler press, Handler release) {
     if (!button) return;
-    button->OnPointerDown.subscribe(*this, [this, press](engine::Vec2) { press(*this); });
-    button->OnPointerUp.subscribe(*this, [this, release] { release(*this); });
+    button->onTouchDown.subscribe(*this, [this, press](engine::Vec2) { press(*this); });
+    button->onTouchUp.subscribe(*this, [this, release] { release(*this); });
 }
 
 void GameScene::update() {
@@ -85,6 +100,18 @@ void GameScene::RightDown() { pressVehicleButton(rightBtn.get(), true); }
 void GameScene::RightUp() { pressVehicleButton(rightBtn.get(), false); }
 void GameScene::LeftDown() { pressVehicleButton(leftBtn.get(), true); }
 void GameScene::LeftUp() { pressVehicleButton(leftBtn.get(), false); }
+
+// Heading in degrees clockwise from the level's forward (+z), seen from above.
+void GameScene::reportPlayer() const {
+    if (!player) return;
+    const engine::Transform& t = player->transform();
+    const engine::Vec3 at = t.position();
+    const engine::Vec3 ahead = t.rotation().rotate({0, 0, 1});
+    char line[96];
+    std::snprintf(line, sizeof line, "GameScene: player at (%.2f, %.2f) heading %.1f", at.x, at.z,
+                  std::atan2(ahead.x, ahead.z) * engine::kRadToDeg);
+    engine::Log::info(line);
+}
 
 void GameScene::pickPlayer() {
     const std::int32_t index = GameManager::Instance().CurrentPlayer;

@@ -4,7 +4,7 @@
 #include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/DriveButton.h"
+#include "game/input/TouchButton.h"
 
 namespace game {
 
@@ -19,13 +19,15 @@ struct VehicleInputs {
     int gear = 0;
 };
 
-// The level scene's driving input: five held buttons and the keys W, A, S,
-// D and C. The handbrake (button or C) holds the chosen vehicle by its drag.
+// The level scene's driving input: five multi-touch buttons (several fingers
+// at once, bound by the scene's TouchButtonManager) and the keys W, A, S, D
+// and C. The handbrake (button or C) holds the chosen vehicle by its drag.
 // The vehicle package's own controls on the same buttons (and its keys)
-// drive the vehicle; the Down/Up entry points press and release them.
+// drive the vehicle: a button's press and release also go through the
+// Down/Up entry points, which press and release that control.
 class GameScene final : public engine::Component {
 public:
-    engine::Ref<DriveButton> handBrakebtn, gasBtn, brakeBtn, leftBtn, rightBtn;
+    engine::Ref<TouchButton> handBrakebtn, gasBtn, brakeBtn, leftBtn, rightBtn;
     VehicleInputs inputs;
     std::vector<engine::Ref<engine::Rigidbody>> playerList;  // indexed like the level's vehicles
     engine::Ref<engine::Rigidbody> player;
@@ -44,14 +46,16 @@ public:
     void LeftUp();
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 
 private:
     using Handler = void (*)(GameScene&);
-    void subscribe(const engine::Ref<DriveButton>& button, Handler press, Handler release);
+    void subscribe(const engine::Ref<TouchButton>& button, Handler press, Handler release);
     void holdBrake(bool held);
     void pickPlayer();
+    void reportPlayer() const;
 };
 
 }  // namespace game

@@ -29,7 +29,8 @@ void VehicleButton::onDisable() {
 
 void VehicleButton::update() {
     bool touched = false;
-    for (const ScreenPointer& p : screenPointers()) touched = touched || pointsAt(gameObject(), p.position);
+    if (followsPointers)
+        for (const ScreenPointer& p : screenPointers()) touched = touched || pointsAt(gameObject(), p.position);
     touched_ = touched;
     showPressed();
 }
@@ -39,7 +40,9 @@ void VehicleButton::showPressed() {
     if (transform().localScale().x != scale) transform().setLocalScale(engine::Vec3::one() * scale);
 }
 
-void VehicleButton::fields(engine::FieldSet<VehicleButton>& f) { f.field("action", &VehicleButton::action); }
+void VehicleButton::fields(engine::FieldSet<VehicleButton>& f) {
+    f.field("action", &VehicleButton::action).field("followsPointers", &VehicleButton::followsPointers);
+}
 
 ENGINE_REGISTER_COMPONENT(VehicleButton);
 

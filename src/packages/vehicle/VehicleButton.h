@@ -15,6 +15,9 @@ public:
     static constexpr float kPressedScale = 0.9f;
 
     VehicleAction action = VehicleAction::Gas;
+    // Off when a scene button of its own decides what a finger does and
+    // presses and releases this one by code: then only that counts.
+    bool followsPointers = true;
 
     void press();
     void release();

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/GameManager.h"
+#include "game/input/TouchButton.h"
 #include "game/level/GameScene.h"
 #include "game/level/NitroFenwick.h"
 #include "packages/vehicle/VehicleController.h"
@@ -25,11 +26,11 @@ constexpr const char* kDrivingScene = R"({"name": "Drive", "children": [
      "brakeBtn": "@Buttons/brakeBtn", "leftBtn": "@Buttons/leftBtn", "rightBtn": "@Buttons/rightBtn",
      "playerList": ["@Truck"]}]},
   {"name": "Buttons", "components": [{"type": "VehicleControls", "vehicle": "@Truck"}], "children": [
-    {"name": "handBrakebtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Handbrake"}]},
-    {"name": "gasBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Gas"}]},
-    {"name": "brakeBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Brake"}]},
-    {"name": "leftBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Left"}]},
-    {"name": "rightBtn", "components": [{"type": "DriveButton"}, {"type": "VehicleButton", "action": "Right"}]}]},
+    {"name": "handBrakebtn", "components": [{"type": "TouchButton"}, {"type": "VehicleButton", "action": "Handbrake"}]},
+    {"name": "gasBtn", "components": [{"type": "TouchButton"}, {"type": "VehicleButton", "action": "Gas"}]},
+    {"name": "brakeBtn", "components": [{"type": "TouchButton"}, {"type": "VehicleButton", "action": "Brake"}]},
+    {"name": "leftBtn", "components": [{"type": "TouchButton"}, {"type": "VehicleButton", "action": "Left"}]},
+    {"name": "rightBtn", "components": [{"type": "TouchButton"}, {"type": "VehicleButton", "action": "Right"}]}]},
   {"name": "Ground", "transform": {"position": [0, -0.5, 0]}, "components": [{"type": "BoxCollider", "size": [400, 1, 2000]}]},
   {"name": "Truck", "tag": "Player", "transform": {"position": [0, 0.8, 0]}, "components": [
     {"type": "BoxCollider", "size": [1.8, 0.6, 4]}, {"type": "Rigidbody", "mass": 1200},
@@ -48,9 +49,9 @@ protected:
         scene = root->findDescendant("GameController")->getComponent<GameScene>();
         truck = root->findDescendant("Truck");
     }
-    game::DriveButton& button(const char* name) { return *root->findDescendant(name)->getComponent<game::DriveButton>(); }
-    static void press(game::DriveButton& b) { b.onPointerDown({}); }
-    static void release(game::DriveButton& b) { b.onPointerUp({}); }
+    game::TouchButton& button(const char* name) { return *root->findDescendant(name)->getComponent<game::TouchButton>(); }
+    static void press(game::TouchButton& b) { b.onTouchDown.emit({}); }
+    static void release(game::TouchButton& b) { b.onTouchUp.emit(); }
     void key(engine::Key k, bool down) {
         engine::InputSystem::current().queueKey(k, down);
         frames(1);

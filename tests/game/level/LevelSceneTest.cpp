@@ -1,16 +1,22 @@
 // Every level of the shipped level scene builds without a configuration
 // fault, and its vehicle settles on the ground at the start, clear of the
-// failure zones, with the first objective shown.
+// failure zones, with the first objective shown; two fingers drive it.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/HostBinding.h"
 #include "engine/platform/ScriptedHost.h"
 #include "game/host/ClientIdeMessage.h"
+#include "game/input/TouchButton.h"
 #include "game/level/GameManager.h"
+#include "game/level/GameScene.h"
 #include "game/level/VX_GameController.h"
 #include "game/progress/BrawnManager.h"
 
@@ -19,16 +25,21 @@ using game::GameManager;
 
 namespace {
 
-class LevelSceneTest : public testing_support::EngineTest, public testing::WithParamInterface<int> {};
+class LevelSceneTest : public testing_support::EngineTest, public testing::WithParamInterface<int> {
+protected:
+    void startLevel(int level) {
+        engine::HostBinding::current().install<engine::ScriptedHost>();
+        // The host's receiver, which the first scene makes and every later one keeps.
+        engine::GameObject::create("ClientIdeMessage").addComponent<game::ClientIdeMessage>();
+        game::BrawnManager::Instance().tempLevelId = level;
+        GameManager::Instance().CurrentPlayer = level % 5;
+        engine().scenes().loadScene("Gameplay");
+        run(2);
+    }
+};
 
 TEST_P(LevelSceneTest, BuildsCleanlyAndTheVehicleSettlesAtTheStart) {
-    engine::HostBinding::current().install<engine::ScriptedHost>();
-    // The host's receiver, which the first scene makes and every later one keeps.
-    engine::GameObject::create("ClientIdeMessage").addComponent<game::ClientIdeMessage>();
-    game::BrawnManager::Instance().tempLevelId = GetParam();
-    GameManager::Instance().CurrentPlayer = GetParam() % 5;
-    engine().scenes().loadScene("Gameplay");
-    run(2);
+    startLevel(GetParam());
     auto* level = game::VX_GameController::instance.get();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->currentLevel, GetParam());
@@ -41,6 +52,55 @@ TEST_P(LevelSceneTest, BuildsCleanlyAndTheVehicleSettlesAtTheStart) {
     const engine::Vec3 at = level->chosenVehicle()->transform().position();
     EXPECT_GT(at.y, 0.3f);  // on its wheels, not sunk into the ground
     EXPECT_LT(at.y, 1.5f);
+}
+
+// Gas and left held at once by two fingers through the scene's touch
+// buttons, then the left finger lifts and the gas finger holds on.
+TEST_F(LevelSceneTest, TwoFingersHoldGasAndLeftAndTheTruckTurnsLeft) {
+    startLevel(1);
+    engine::GameObject* controller = engine::GameObject::find("GameController");
+    auto& scene = *controller->getComponent<game::GameScene>();
+    const engine::Vec3 start = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    auto& input = engine::InputSystem::current();
+    input.queueTouch(engine::TouchAction::Down, 1, scene.gasBtn->buttonTransform->screenCenter());
+    input.queueTouch(engine::TouchAction::Down, 2, scene.leftBtn->buttonTransform->screenCenter());
+    run(3);
+    EXPECT_EQ(scene.inputs.throttle, 1);
+    EXPECT_EQ(scene.inputs.steering, -1);
+    EXPECT_TRUE(scene.gasBtn->isHeld() && scene.leftBtn->isHeld());
+    engine().messages().send("GameController", "ReportPlayer", "");
+    frames(1);
+    const engine::Vec3 at = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    EXPECT_GT(at.z - start.z, 5);  // driven ahead (level 1 starts facing +z)
+    EXPECT_LT(at.x - start.x, -0.5f);  // and to the left
+    float heading = 0;
+    ASSERT_TRUE(log.contains("GameScene: player at"));
+    for (const auto& line : log.lines())
+        std::sscanf(line.text.c_str(), "GameScene: player at (%*f, %*f) heading %f", &heading);
+    EXPECT_LT(heading, -5);
+
+    input.queueTouch(engine::TouchAction::Up, 2, scene.leftBtn->buttonTransform->screenCenter());
+    run(0.2);
+    EXPECT_EQ(scene.inputs.steering, 0);
+    EXPECT_EQ(scene.inputs.throttle, 1);
+}
+
+// The touch button alone decides: a finger that lands beside the gas and
+// slides onto it never presses it, so the truck stays put.
+TEST_F(LevelSceneTest, AFingerSlidingOntoTheGasDoesNotDrive) {
+    startLevel(1);
+    auto& scene = *engine::GameObject::find("GameController")->getComponent<game::GameScene>();
+    const engine::Vec3 start = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    const engine::Vec2 gas = scene.gasBtn->buttonTransform->screenCenter();
+    auto& input = engine::InputSystem::current();
+    input.queueTouch(engine::TouchAction::Down, 1, {gas.x, gas.y - 300});
+    frames(2);
+    input.queueTouch(engine::TouchAction::Move, 1, gas);
+    run(2);
+    EXPECT_FALSE(scene.gasBtn->isHeld());
+    EXPECT_EQ(scene.inputs.throttle, 0);
+    const engine::Vec3 at = game::VX_GameController::instance->chosenVehicle()->transform().position();
+    EXPECT_LT(std::abs(at.z - start.z), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSceneTest, testing::Range(1, 11),

@@ -41,12 +41,19 @@ EM_JS(void, drawWhenPicturesDecoded, (std::intptr_t draw), {
     Module['truckPicturesDecoded'] = function () { wasmTable.get(draw)(); };
 });
 
+// What the last drawn frame cost, for bench/web: its draw calls and the
+// milliseconds of the game's work (update and draw) in it.
+EM_JS(void, reportFrameCost, (int drawCalls, double workMs), {
+    Module['truckFrameCost'] = {drawCalls : drawCalls, workMs : workMs};
+});
+
 void frame() {
     const double now = emscripten_get_now() / 1000.0;
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
     if (!picturesReady()) return;  // drawn once the atlas is decoded
     running->renderer->render();
+    reportFrameCost(running->renderer->stats().drawCalls, emscripten_get_now() - now * 1000.0);
     if (!running->shown) {
         running->shown = true;
         reportFirstFrame();
