@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "game/progress/SaveDataGrants.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,7 @@ bool VX_SaveLoad::SaveProgress() {
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.SaveProgress");
     if (!record) return false;
     record->hashOfSaveData = digestOf(*record);
+    recordSaveDataGrants(*record);
     return engine::writeFileAtomically(GetSavePath(), record->toJsonText());
 }
 
@@ -71,6 +73,7 @@ bool VX_SaveLoad::LoadProgress() {
     bool written = true;
     if (read && digestOf(*read) == read->hashOfSaveData) {
         *record = *read;
+        noteLoadedSaveData(*record);
     } else {
         SaveData::SetInstance(SaveData());
         DeleteProgress();
