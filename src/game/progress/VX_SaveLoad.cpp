@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "game/progress/GrantLedger.h"
 #include "game/progress/SaveDataGrants.h"
 
 namespace game {
@@ -59,6 +60,7 @@ bool VX_SaveLoad::SaveProgress() {
 // A file that could not be written is logged by the write; the success lines
 // are left out then, as the next start would not find this progress.
 bool VX_SaveLoad::LoadProgress() {
+    GrantLedger::Cause cause("VX_SaveLoad.LoadProgress");
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.LoadProgress");
     if (!record) return false;
     const std::filesystem::path path = GetSavePath();
