@@ -110,10 +110,13 @@ engine::Routine TurnPanel::PlayFiveDraw() {
         // A coin spin that was turning when the video ended finishes first.
         if (turning_ || prizeShown_) co_await engine::WaitUntil{[this] { return !turning_ && !prizeShown_; }};
         Drawflag = false;
-        PlayDraw();
-        --spinsLeft_;
-        storeSpinsLeft();
-        engine::Prefs::save();
+        {
+            GrantLedger::Cause cause("TurnPanel.PlayFiveDraw");
+            PlayDraw();
+            --spinsLeft_;
+            storeSpinsLeft();
+            engine::Prefs::save();
+        }
         co_await engine::WaitUntil{[this] { return Drawflag; }};
     }
     engine::Log::info("结束抽奖");
