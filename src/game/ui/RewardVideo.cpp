@@ -14,7 +14,10 @@ void requestRewardVideo(std::string_view parameter, std::function<void()> grante
                              FlagAnswer{[granted = std::move(granted), cause = GrantLedger::videoCause(parameter),
                                          chinese = std::string(failed.chinese),
                                          english = std::string(failed.english)](bool watched) {
-                                 if (!watched) return AdShow::AdAlert(chinese, english);
+                                 if (!watched) {
+                                     AdShow::AdAlert(chinese, english);
+                                     return;
+                                 }
                                  GrantLedger::Cause paidBy(cause);
                                  granted();
                              }});

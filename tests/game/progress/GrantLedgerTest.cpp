@@ -21,7 +21,8 @@ GrantLedger& ledger() { return GrantLedger::Instance(); }
 
 std::vector<std::string> lines() {
     std::vector<std::string> out;
-    for (const Grant& g : ledger().entries()) out.push_back(g.what + " " + g.before + " -> " + g.after + " by " + g.cause);
+    for (const Grant& g : ledger().entries())
+        out.push_back(g.what + " " + g.before + " -> " + g.after + " by " + g.cause);
     return out;
 }
 
@@ -70,14 +71,15 @@ TEST_F(GrantLedgerTest, SaveFileRewardsAreRecordedWhenSaved) {
     VX_SaveLoad::LoadProgress();
     GameManager::Instance().CoinsPurchase(500);
     GameManager::Instance().UnlockEverything();
+    const std::string both = " via GameManager.UnlockEverything";
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "SavedGame.Cars.0 none -> true by VX_SaveLoad.LoadProgress",  // a new game
                            "SavedGame.Cars.1 none -> false by VX_SaveLoad.LoadProgress",
                            "SavedGame.Coins 0 -> 500 by GameManager.CoinsPurchase",
-                           "SavedGame.UnlockLevels false -> true by GameManager.UnlockLevels via GameManager.UnlockEverything",
-                           "SavedGame.Level 1 -> 20 by GameManager.UnlockLevels via GameManager.UnlockEverything",
-                           "SavedGame.UnlockCars false -> true by GameManager.UnlockCars via GameManager.UnlockEverything",
-                           "SavedGame.Cars.1 false -> true by GameManager.UnlockCars via GameManager.UnlockEverything",
+                           "SavedGame.UnlockLevels false -> true by GameManager.UnlockLevels" + both,
+                           "SavedGame.Level 1 -> 20 by GameManager.UnlockLevels" + both,
+                           "SavedGame.UnlockCars false -> true by GameManager.UnlockCars" + both,
+                           "SavedGame.Cars.1 false -> true by GameManager.UnlockCars" + both,
                            "SavedGame.UnlockEverything false -> true by GameManager.UnlockEverything",
                        }));
     // A restart reads the file back: loading grants nothing.
