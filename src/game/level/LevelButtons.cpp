@@ -83,11 +83,11 @@ void VX_GameController::levelFail() {
 void VX_GameController::ShowRewardedAdNow() {
     engine::Ref<VX_GameController> self = this;
     ClientIdeSystem::Control(ClientIde::Video, "buy", FlagAnswer{[self](bool watched) {
-                                 GrantLedger::Cause paidBy(GrantLedger::videoCause("buy"));
                                  if (!watched) {
                                      ClientIdeSystem::Control(ClientIde::Toast, "Advertising Playback Failed");
                                      return;
                                  }
+                                 GrantLedger::Cause paidBy(GrantLedger::videoCause("buy"));
                                  if (self) self->OnRewardedVideoComplete();
                                  ClientIdeSystem::Control(ClientIde::Toast, "Rewards Have Been Distributed");
                              }});
