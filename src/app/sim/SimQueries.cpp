@@ -7,6 +7,7 @@
 #include "Simulator.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "game/progress/GrantLedger.h"
 #include "game/ui/UIManagerK.h"
 
 namespace sim {
@@ -41,6 +42,15 @@ bool Simulator::panels(std::string_view) {
     const auto entries = manager ? manager->panelStates() : std::vector<game::UIManagerK::PanelEntry>{};
     if (entries.empty()) answer("none");
     for (const auto& entry : entries) answer(entry.name + " " + game::panelStateName(entry.state));
+    return true;
+}
+
+bool Simulator::grants(std::string_view) {
+    const auto& entries = game::GrantLedger::Instance().entries();
+    if (entries.empty()) answer("none");
+    for (const game::Grant& g : entries)
+        answer("frame " + std::to_string(g.frame) + " " + g.time + " " + g.what + " " + g.before + " -> " + g.after +
+               " by " + g.cause);
     return true;
 }
 

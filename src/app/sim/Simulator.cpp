@@ -63,7 +63,7 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
         {"key", &Simulator::key},           {"active", &Simulator::active},
         {"text", &Simulator::text},         {"ask", &Simulator::ask},
         {"clock", &Simulator::clock},       {"time", &Simulator::time},
-        {"channel", &Simulator::channel},
+        {"channel", &Simulator::channel},   {"grants", &Simulator::grants},
     };
 
     if (options.screen) engine::Screen::setSize(options.screen->first, options.screen->second);

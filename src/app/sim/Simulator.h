@@ -48,6 +48,7 @@ private:
     bool panels(std::string_view arguments);
     bool prefs(std::string_view arguments);
     bool save(std::string_view arguments);
+    bool grants(std::string_view arguments);
     bool timescale(std::string_view arguments);
     bool clock(std::string_view arguments);
     bool time(std::string_view arguments);

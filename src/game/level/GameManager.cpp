@@ -7,6 +7,7 @@
 #include "game/progress/ProcessInstance.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/VX_SaveLoad.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 GameManager& GameManager::Instance() { return ProcessInstance<GameManager>::get(); }
@@ -47,6 +48,7 @@ void GameManager::ResumeTimer() {
 }
 
 void GameManager::CoinsPurchase(std::int32_t coins) {
+    GrantLedger::Cause cause("GameManager.CoinsPurchase");
     SaveData* record = SaveData::InstanceFor("GameManager.CoinsPurchase");
     if (!record) return;
     record->Coins = engine::saturateToInt32(std::int64_t{record->Coins} + coins);
@@ -54,6 +56,7 @@ void GameManager::CoinsPurchase(std::int32_t coins) {
 }
 
 void GameManager::UnlockLevels() {
+    GrantLedger::Cause cause("GameManager.UnlockLevels");
     SaveData* record = SaveData::InstanceFor("GameManager.UnlockLevels");
     if (!record) return;
     record->Level = 20;
@@ -62,6 +65,7 @@ void GameManager::UnlockLevels() {
 }
 
 void GameManager::UnlockCars() {
+    GrantLedger::Cause cause("GameManager.UnlockCars");
     SaveData* record = SaveData::InstanceFor("GameManager.UnlockCars");
     if (!record) return;
     for (PlayerCar& car : record->Cars) car.unlocked = true;
@@ -70,6 +74,7 @@ void GameManager::UnlockCars() {
 }
 
 void GameManager::UnlockEverything() {
+    GrantLedger::Cause cause("GameManager.UnlockEverything");
     SaveData* record = SaveData::InstanceFor("GameManager.UnlockEverything");
     if (!record) return;
     UnlockLevels();

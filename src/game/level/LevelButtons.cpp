@@ -16,6 +16,7 @@
 #include "game/ui/PausePanel.h"
 #include "game/ui/UIManagerK.h"
 #include "packages/vehicle/ChaseCamera.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -86,6 +87,7 @@ void VX_GameController::ShowRewardedAdNow() {
                                      ClientIdeSystem::Control(ClientIde::Toast, "Advertising Playback Failed");
                                      return;
                                  }
+                                 GrantLedger::Cause paidBy(GrantLedger::videoCause("buy"));
                                  if (self) self->OnRewardedVideoComplete();
                                  ClientIdeSystem::Control(ClientIde::Toast, "Rewards Have Been Distributed");
                              }});
@@ -117,6 +119,7 @@ void VX_GameController::reviveMe() {
 }
 
 void VX_GameController::getDoubleCoins() {
+    GrantLedger::Cause cause("VX_GameController.getDoubleCoins");
     SaveData* save = SaveData::InstanceFor("VX_GameController.getDoubleCoins");
     if (!save) return;
     save->Coins = engine::saturateToInt32(std::int64_t{save->Coins} + tempTimeBonus);

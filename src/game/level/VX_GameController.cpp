@@ -18,6 +18,7 @@
 #include "game/ui/SceneNames.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/WinPanel.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -213,6 +214,7 @@ void VX_GameController::OnLevelCheck(std::int32_t) {
 }
 
 void VX_GameController::endLevel() {
+    GrantLedger::Cause cause("VX_GameController.endLevel");
     for (auto& music : SFX_Elements.BGMusicLoops) show(music, false);
     cancelInvoke();
     // The fade's pending hide went with the timed calls: take it down now, or

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "game/progress/GrantLedger.h"
 #include "game/progress/ProcessInstance.h"
 
 namespace game {
@@ -15,6 +16,10 @@ using engine::saturateToInt32;
 void storeInt(std::string_view key, std::int32_t value) {
     Prefs::setInt(key, value);
     Prefs::save();
+}
+
+void recordChange(std::string_view what, std::int32_t before, std::int32_t after) {
+    GrantLedger::Instance().record(what, std::to_string(before), std::to_string(after));
 }
 
 void storeFloat(std::string_view key, float value) {
@@ -32,6 +37,7 @@ std::int32_t BrawnManager::Coins() {
 }
 
 void BrawnManager::Coins(std::int32_t value) {
+    recordChange("coins", Coins(), value);
     coins = value;
     storeInt(CoinsPPName, value);
 }
@@ -46,6 +52,7 @@ std::int32_t BrawnManager::Brawns() {
 }
 
 void BrawnManager::Brawns(std::int32_t value) {
+    recordChange("brawns", Brawns(), value);
     brawns = value;
     storeInt(BrawnsPPName, value);
 }
@@ -53,8 +60,12 @@ void BrawnManager::Brawns(std::int32_t value) {
 void BrawnManager::AddBrawns(std::int32_t brawnNum) { Brawns(saturateToInt32(std::int64_t{Brawns()} + brawnNum)); }
 
 void BrawnManager::AddCoinsAndBrawns(std::int32_t coinsNum, std::int32_t brawnNum) {
-    coins = saturateToInt32(std::int64_t{Coins()} + coinsNum);
-    brawns = saturateToInt32(std::int64_t{Brawns()} + brawnNum);
+    const std::int32_t coinsBefore = Coins();
+    const std::int32_t brawnsBefore = Brawns();
+    coins = saturateToInt32(std::int64_t{coinsBefore} + coinsNum);
+    brawns = saturateToInt32(std::int64_t{brawnsBefore} + brawnNum);
+    recordChange("coins", coinsBefore, coins);
+    recordChange("brawns", brawnsBefore, brawns);
     Prefs::setInt(CoinsPPName, coins);
     Prefs::setInt(BrawnsPPName, brawns);
     Prefs::save();
@@ -109,6 +120,7 @@ std::int32_t BrawnManager::Levels() {
 }
 
 void BrawnManager::Levels(std::int32_t value) {
+    recordChange("levels", Levels(), value);
     levels = value;
     storeInt(levelSaveName, value);
 }

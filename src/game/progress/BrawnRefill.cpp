@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/progress/BrawnManager.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ BrawnRefillStep RunBrawnRefill() {
     // would read 05:00 again.
     if (elapsed >= BrawnManager::BrawnsTime) {
         const std::int64_t periods = elapsed / BrawnManager::BrawnsTime;
+        GrantLedger::Cause cause("BrawnRefill");
         brawns.AddBrawnByTime(static_cast<std::int32_t>(
             std::min<std::int64_t>(periods, std::numeric_limits<std::int32_t>::max())));
         brawns.restartRefillClock();

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "game/progress/GrantLedger.h"
+#include "game/progress/SaveDataGrants.h"
 
 namespace game {
 namespace {
@@ -51,12 +53,14 @@ bool VX_SaveLoad::SaveProgress() {
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.SaveProgress");
     if (!record) return false;
     record->hashOfSaveData = digestOf(*record);
+    recordSaveDataGrants(*record);
     return engine::writeFileAtomically(GetSavePath(), record->toJsonText());
 }
 
 // A file that could not be written is logged by the write; the success lines
 // are left out then, as the next start would not find this progress.
 bool VX_SaveLoad::LoadProgress() {
+    GrantLedger::Cause cause("VX_SaveLoad.LoadProgress");
     SaveData* record = SaveData::InstanceFor("VX_SaveLoad.LoadProgress");
     if (!record) return false;
     const std::filesystem::path path = GetSavePath();
@@ -71,6 +75,7 @@ bool VX_SaveLoad::LoadProgress() {
     bool written = true;
     if (read && digestOf(*read) == read->hashOfSaveData) {
         *record = *read;
+        noteLoadedSaveData(*record);
     } else {
         SaveData::SetInstance(SaveData());
         DeleteProgress();

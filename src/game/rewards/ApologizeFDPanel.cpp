@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/rewards/LuckyBagPrizes.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ void ApologizeFDPanel::Init() {
     startTapping();
 }
 
-void ApologizeFDPanel::GetReward() { grantLuckyBagPrize(apologyPrizes()); }
+void ApologizeFDPanel::GetReward() {
+    GrantLedger::Cause cause("ApologizeFDPanel.GetReward");
+    grantLuckyBagPrize(apologyPrizes());
+}
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/ui/RewardVideo.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -92,7 +93,8 @@ void DrawPanel::AddDrawCount() {
     requestRewardVideo(
         "GetDrawCount",
         [key = drawCountPPName] {
-            engine::Prefs::setInt(key, engine::Prefs::getInt(key) + kDrawsPerVideo);
+            GrantLedger::Cause cause("DrawPanel.AddDrawCount");
+            grantInt(key, engine::Prefs::getInt(key) + kDrawsPerVideo);
             engine::Prefs::save();
             if (DrawPanel* panel = shownPanel<DrawPanel>()) panel->InitDrawCount();
             AdShow::AdAlert("成功获得5次抽奖机会!", "Successfully obtained 5 chances of winning the lottery!");
@@ -101,14 +103,15 @@ void DrawPanel::AddDrawCount() {
 }
 
 void DrawPanel::grantDrawPrize(std::int32_t index) {
+    GrantLedger::Cause cause("DrawPanel.grantDrawPrize");
     if (index < 0 || index >= goLuckyDraw::kBoxes) return;
     // Cleared in the same save that pays.
-    engine::Prefs::setInt(goLuckyDraw::kOwedBoxKey, 0);
+    grantInt(goLuckyDraw::kOwedBoxKey, 0);
     if (index < kWalletPrizeCount) {
         grantPrize(kWalletPrizes[index]);
         return;
     }
-    engine::Prefs::setInt(kVehiclePrizes[index - kWalletPrizeCount].key, 1);
+    grantInt(kVehiclePrizes[index - kWalletPrizeCount].key, 1);
     engine::Prefs::save();
 }
 

@@ -9,6 +9,7 @@
 #include "game/host/AdShow.h"
 #include "game/rewards/LuckyBagPrizes.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -58,6 +59,9 @@ void FDPanel::Init() {
 
 // The panel hid itself when it asked for the video; hiding "it" again here
 // would close a bag the host opened while the video played.
-void FDPanel::GetReward() { grantLuckyBagPrize(luckyBagPrizes()); }
+void FDPanel::GetReward() {
+    GrantLedger::Cause cause("FDPanel.GetReward");
+    grantLuckyBagPrize(luckyBagPrizes());
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/host/KOperateFunction.h"
 #include "game/rewards/LuckyBagPrizes.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -70,6 +71,9 @@ void FDYPanel::OnBtnClick() {
     requestVideo(KOperate::LBR, &FDYPanel::GetReward);
 }
 
-void FDYPanel::GetReward() { grantLuckyBagPrize(luckyBagPrizes()); }
+void FDYPanel::GetReward() {
+    GrantLedger::Cause cause("FDYPanel.GetReward");
+    grantLuckyBagPrize(luckyBagPrizes());
+}
 
 }  // namespace game

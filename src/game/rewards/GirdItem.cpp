@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/rewards/GirdPanel.h"
 #include "game/rewards/ShownPanel.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void GirdItem::InitItem() { UpdateState(state); }
 
 void GirdItem::UpdateState(std::int32_t newState) {
     state = newState;
-    engine::Prefs::setInt(girdBoxKey(id), state);
+    grantInt(girdBoxKey(id), state);
     if ((state == 0 || state == 1) && box) box->setActive(state == 0);
 }
 

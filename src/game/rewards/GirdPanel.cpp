@@ -11,6 +11,7 @@
 #include "game/ui/RewardVideo.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ std::shared_ptr<const engine::Sprite> GirdPanel::GetImg(std::int32_t kind) const
 }
 
 void GirdPanel::Init() {
+    GrantLedger::Cause cause("GirdPanel.Init");
     for (const engine::Ref<GirdItem>& item : Items) {
         if (!item) continue;
         item->UpdateState(engine::Prefs::getInt(girdBoxKey(item->id)));
@@ -98,6 +100,7 @@ void GirdPanel::AdDrawBox() {
 }
 
 void GirdPanel::openBoxForVideo() {
+    GrantLedger::Cause cause("GirdPanel.openBoxForVideo");
     if (GirdPanel* grid = shownPanel<GirdPanel>()) {
         if (!grid->dwIds.empty()) grid->openRandomBox();
         return;
@@ -112,6 +115,7 @@ void GirdPanel::openBoxForVideo() {
 }
 
 void GirdPanel::openRandomBox() {
+    GrantLedger::Cause cause("GirdPanel.openRandomBox");
     const std::int32_t id = pickOne(dwIds);
     OnDraw(id);
     if (static_cast<std::size_t>(id) < Items.size() && Items[id]) Items[id]->UpdateState(1);
@@ -119,7 +123,7 @@ void GirdPanel::openRandomBox() {
 }
 
 void GirdPanel::grantBox(std::int32_t id) {
-    engine::Prefs::setInt(girdBoxKey(id), 1);
+    grantInt(girdBoxKey(id), 1);
     grantPrize(prizeOf(id));
     engine::Prefs::save();
 }

@@ -8,6 +8,7 @@
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -30,9 +31,12 @@ void LuckyBagPanel::onDele() { UIManagerK::Instance().HidePanel(typeName()); }
 void LuckyBagPanel::requestVideo(std::string_view operation, std::function<void()> grant) {
     videoRequested_ = true;
     engine::Log::info("请求视频，需要制定类型 KOperate.LBR或KOperate.RP");
-    ClientIdeSystem::Control(ClientIde::Video, operation, FlagAnswer{[grant = std::move(grant)](bool watched) {
+    ClientIdeSystem::Control(ClientIde::Video, operation,
+                             FlagAnswer{[grant = std::move(grant),
+                                         cause = GrantLedger::videoCause(operation)](bool watched) {
                                  if (!watched) return;
                                  engine::Log::info("获得道具");
+                                 GrantLedger::Cause paidBy(cause);
                                  grant();
                              }});
     onDele();

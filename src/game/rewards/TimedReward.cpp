@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -74,7 +75,8 @@ void TimedReward::OnInitialize(bool error, const std::string&) {
     const std::int32_t first = Prefs::getInt(kFirstSpinKey, 0);
     if (first == 0) {
         OnCanClaim();
-        Prefs::setInt(kFirstSpinKey, 1);
+        GrantLedger::Cause cause("TimedReward.OnInitialize");
+        grantInt(kFirstSpinKey, 1);
         Prefs::save();
         isFirstTime = true;
     } else if (first == 1) {

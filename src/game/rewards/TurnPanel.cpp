@@ -17,6 +17,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void TurnPanel::HidePanel(Callback cellBack) {
 }
 
 void TurnPanel::PlayTurn() {
+    GrantLedger::Cause cause("TurnPanel.PlayTurn");
     BrawnManager& wallet = BrawnManager::Instance();
     if (wallet.Coins() < drawPrice) {
         UIManagerK::Instance().ShowPanel<GetCoinsPanel>();
@@ -85,6 +87,7 @@ void TurnPanel::AdPlayTurn() {
 }
 
 void TurnPanel::grantVideoSpins() {
+    GrantLedger::Cause cause("TurnPanel.grantVideoSpins");
     if (TurnPanel* wheel = shownPanel<TurnPanel>()) {
         wheel->addVideoSpins();
         return;
@@ -107,10 +110,13 @@ engine::Routine TurnPanel::PlayFiveDraw() {
         // A coin spin that was turning when the video ended finishes first.
         if (turning_ || prizeShown_) co_await engine::WaitUntil{[this] { return !turning_ && !prizeShown_; }};
         Drawflag = false;
-        PlayDraw();
-        --spinsLeft_;
-        storeSpinsLeft();
-        engine::Prefs::save();
+        {
+            GrantLedger::Cause cause("TurnPanel.PlayFiveDraw");
+            PlayDraw();
+            --spinsLeft_;
+            storeSpinsLeft();
+            engine::Prefs::save();
+        }
         co_await engine::WaitUntil{[this] { return Drawflag; }};
     }
     engine::Log::info("结束抽奖");
@@ -124,7 +130,7 @@ void TurnPanel::PlayDraw() {
     const int extraTurns = engine::Engine::current().random().range(4, 6);
     dwId = drawPrize();
     turning_ = true;
-    engine::Prefs::setInt(kOwedPrizeKey, dwId);
+    grantInt(kOwedPrizeKey, dwId);
     if (!turnTable) {
         engine::Log::error("TurnPanel: no turnTable to spin");
         OnTurnFinished();
@@ -171,23 +177,25 @@ void TurnPanel::ClearTween() {
 }
 
 void TurnPanel::payTurningPrize() {
+    GrantLedger::Cause cause("TurnPanel.payTurningPrize");
     turning_ = false;
-    engine::Prefs::setInt(kOwedPrizeKey, 0);
+    grantInt(kOwedPrizeKey, 0);
     grantPrize(prizeAt(dwId));
 }
 
-void TurnPanel::storeSpinsLeft() { engine::Prefs::setInt(kOwedSpinsKey, spinsLeft_); }
+void TurnPanel::storeSpinsLeft() { grantInt(kOwedSpinsKey, spinsLeft_); }
 
 void TurnPanel::payStoredDebts() {
+    GrantLedger::Cause cause("TurnPanel.payStoredDebts");
     const std::int32_t prize = engine::Prefs::getInt(kOwedPrizeKey);
     std::int32_t spins = engine::Prefs::getInt(kOwedSpinsKey);
     if (prize < 1 && spins < 1) return;
     if (prize >= 1) {
-        engine::Prefs::setInt(kOwedPrizeKey, 0);
+        grantInt(kOwedPrizeKey, 0);
         grantPrize(prizeAt(prize));
     }
     while (spins > 0) {
-        engine::Prefs::setInt(kOwedSpinsKey, --spins);
+        grantInt(kOwedSpinsKey, --spins);
         grantPrize(prizeAt(drawPrize()));
     }
     engine::Prefs::save();
@@ -195,6 +203,7 @@ void TurnPanel::payStoredDebts() {
 }
 
 void TurnPanel::settleOwed() {
+    GrantLedger::Cause cause("TurnPanel.settleOwed");
     if (runGoing_) stopRoutine(run_);
     runGoing_ = false;
     const bool owed = turning_ || spinsLeft_ > 0;

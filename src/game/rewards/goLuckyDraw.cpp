@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/rewards/DrawPanel.h"
 #include "game/rewards/ShownPanel.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void goLuckyDraw::start() {
 }
 
 void goLuckyDraw::StartLuckyDraw() {
+    GrantLedger::Cause cause("goLuckyDraw.StartLuckyDraw");
     num = engine::Prefs::getInt(drawCountPPName);
     DrawPanel* panel = shownPanel<DrawPanel>();
     if (num < 1) {
@@ -76,8 +78,8 @@ void goLuckyDraw::StartLuckyDraw() {
     --num;
     engine::Log::info("次数" + std::to_string(num));
     if (num < 0) num = 0;
-    engine::Prefs::setInt(drawCountPPName, num);
-    engine::Prefs::setInt(kOwedBoxKey, drawn_ + 1);
+    grantInt(drawCountPPName, num);
+    grantInt(kOwedBoxKey, drawn_ + 1);
     engine::Prefs::save();
     if (panel) panel->InitDrawCount();
     if (chooseBox)

@@ -6,6 +6,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void BrawnPanel::GetBrawn() {
     requestRewardVideo(
         "Brawns",
         [] {
+            GrantLedger::Cause cause("BrawnPanel.GetBrawn");
             BrawnManager::Instance().AddBrawns(kBrawnsPerVideo);
             UIManagerK& ui = UIManagerK::Instance();
             if (MainPanel* main = ui.GetPanel<MainPanel>()) main->ChangeBrawn();

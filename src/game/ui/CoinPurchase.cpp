@@ -8,6 +8,7 @@
 #include "game/ui/ShopPanel.h"
 #include "game/ui/SkinShopPanel.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ bool buyWithCoins(std::int32_t price, std::string_view ownershipKey) {
         return false;
     }
     // The record first: taking the coins writes the whole store, record included.
-    engine::Prefs::setInt(ownershipKey, 1);
+    grantInt(ownershipKey, 1);
     store.DelCoins(price);
     return true;
 }

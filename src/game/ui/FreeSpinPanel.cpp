@@ -10,6 +10,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void FreeSpinPanel::VideoWatched() {
 }
 
 void FreeSpinPanel::Grant(const timedrewards::Reward& reward) {
+    GrantLedger::Cause cause("FreeSpinPanel.Grant");
     BrawnManager& wallet = BrawnManager::Instance();
     if (reward.unit == kCoinsUnit) wallet.AddCoins(reward.reward);
     else if (reward.unit == kStaminaUnit) wallet.AddBrawns(reward.reward);

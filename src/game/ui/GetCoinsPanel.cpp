@@ -6,6 +6,7 @@
 #include "game/ui/CoinPurchase.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void GetCoinsPanel::GetCoins() {
     requestRewardVideo(
         "Coins",
         [] {
+            GrantLedger::Cause cause("GetCoinsPanel.GetCoins");
             BrawnManager::Instance().AddCoins(kCoinsPerVideo);
             refreshCoinCounters();
             UIManagerK::Instance().HidePanel<GetCoinsPanel>();

@@ -13,6 +13,7 @@
 #include "game/ui/MsgPanel.h"
 #include "game/ui/PanelLinks.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -99,7 +100,8 @@ void GunShopPanel::GetGun(std::int32_t id) {
     item->state = engine::Prefs::getInt(key);
     if (id == 0) {
         item->state = 1;
-        engine::Prefs::setInt(key, 1);
+        GrantLedger::Cause cause("GunShopPanel.GetGun");
+        grantInt(key, 1);
         engine::Prefs::save();
     }
     const bool owned = item->state == 1;
@@ -123,6 +125,7 @@ engine::Routine GunShopPanel::SetFiller(engine::Ref<engine::Image> img, float am
 }
 
 void GunShopPanel::BuyGun(std::int32_t id) {
+    GrantLedger::Cause cause("GunShopPanel.BuyGun");
     GunsItem* item = gun(id);
     if (!item) return;
     // An owned gun is not paid for twice.

@@ -7,6 +7,7 @@
 #include "game/progress/BrawnManager.h"
 #include "game/ui/PanelLinks.h"
 #include "game/ui/SceneNames.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void LevelExitPanel::bindExits() {
 void LevelExitPanel::Restart() { playLevel(BrawnManager::Instance().tempLevelId); }
 
 void LevelExitPanel::playLevel(std::int32_t level) {
+    GrantLedger::Cause cause("LevelExitPanel.playLevel");
     if (leaving_) return;
     engine::Time::setTimeScale(1);
     BrawnManager& store = BrawnManager::Instance();

@@ -14,6 +14,7 @@
 #include "game/ui/ShopPanel.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockPanel.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ void LevelPanel::SetUnLockingStatus() {
 }
 
 void LevelPanel::GetClickLevelID(std::int32_t levelID) {
+    GrantLedger::Cause cause("LevelPanel.GetClickLevelID");
     BrawnManager& store = BrawnManager::Instance();
     if (store.Brawns() < 1) {
         UIManagerK::Instance().ShowPanel<BrawnPanel>();

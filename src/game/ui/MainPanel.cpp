@@ -17,6 +17,7 @@
 #include "game/ui/SceneNames.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -82,11 +83,12 @@ void MainPanel::Init() {
 
 void MainPanel::initFirstRun() {
     if (engine::Prefs::getInt(firstValueName) > 0) return;
+    GrantLedger::Cause cause("MainPanel.initFirstRun");
     BrawnManager& store = BrawnManager::Instance();
     store.Brawns(BrawnManager::BrawnsMax);
     store.restartRefillClock();
     store.Levels(1);
-    engine::Prefs::setInt(firstValueName, 1);
+    grantInt(firstValueName, 1);
     engine::Prefs::save();
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -61,13 +62,14 @@ void PackPanel::GetPackReward() {
 }
 
 bool PackPanel::GetAllReward(const std::string& stateKey) {
+    GrantLedger::Cause cause("PackPanel.GetAllReward");
     // A second answer (two requests, one pack) finds it taken.
     if (Prefs::getInt(stateKey, 0) > 0) {
         engine::Log::info("礼包已领取");
         return false;
     }
     // The flag goes into the same save as the grant.
-    Prefs::setInt(stateKey, 1);
+    grantInt(stateKey, 1);
     BrawnManager::Instance().AddCoinsAndBrawns(kPackCoins, kPackBrawns);
     UIManagerK& ui = UIManagerK::Instance();
     if (MainPanel* main = ui.GetPanel<MainPanel>()) {

@@ -5,15 +5,21 @@
 #include "game/host/AdShow.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
 void requestRewardVideo(std::string_view parameter, std::function<void()> granted, AlertText failed) {
     ClientIdeSystem::Control(ClientIde::Video, parameter, true,
-                             FlagAnswer{[granted = std::move(granted), chinese = std::string(failed.chinese),
+                             FlagAnswer{[granted = std::move(granted), cause = GrantLedger::videoCause(parameter),
+                                         chinese = std::string(failed.chinese),
                                          english = std::string(failed.english)](bool watched) {
-                                 if (watched) granted();
-                                 else AdShow::AdAlert(chinese, english);
+                                 if (!watched) {
+                                     AdShow::AdAlert(chinese, english);
+                                     return;
+                                 }
+                                 GrantLedger::Cause paidBy(cause);
+                                 granted();
                              }});
 }
 

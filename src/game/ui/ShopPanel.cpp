@@ -13,6 +13,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/PanelLinks.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -49,7 +50,10 @@ void ShopPanel::fields(engine::FieldSet<ShopPanel>& f) {
 }
 
 void ShopPanel::Init() {
-    engine::Prefs::setInt(SaveSkinName + "0", 1);
+    {
+        GrantLedger::Cause cause("ShopPanel.Init");
+        grantInt(SaveSkinName + "0", 1);
+    }
     indexer = 0;
     PlayerParent = engine::GameObject::findWithTag("Player");
     skinItems.clear();
@@ -117,6 +121,7 @@ void ShopPanel::Previous() { page(-1); }
 void ShopPanel::Forward() { page(1); }
 
 void ShopPanel::Buy() {
+    GrantLedger::Cause cause("ShopPanel.Buy");
     playClick();
     if (indexer < 0 || static_cast<std::size_t>(indexer) >= PriceList.size()) {
         engine::Log::error("ShopPanel: vehicle " + std::to_string(indexer) + " has no price; it cannot be bought");
@@ -128,6 +133,7 @@ void ShopPanel::Buy() {
 }
 
 void ShopPanel::Play() {
+    GrantLedger::Cause cause("ShopPanel.Play");
     BrawnManager& store = BrawnManager::Instance();
     if (store.Brawns() < 1) {
         openPanel("BrawnPanel");

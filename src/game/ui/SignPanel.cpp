@@ -13,6 +13,7 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -87,7 +88,8 @@ void SignPanel::Refresh() {
         if (!first) {
             Log::warning("unreadable sign-in start \"" + start + "\", taken as today");
             first = today();
-            Prefs::setString(kStartKey, dateText(*first));
+            GrantLedger::Cause cause("SignPanel.Refresh");
+            grantString(kStartKey, dateText(*first));
             Prefs::save();
         }
         diffDay = std::min(AdShow::AdDayDiff(*first, today()), rewardDay);
@@ -113,10 +115,11 @@ void SignPanel::showEntry(engine::GameObject& entry, int day) {
 }
 
 void SignPanel::writeRecords() {
-    for (int i = 0; i < kDays; ++i) Prefs::setInt(recordKey(i), checkInRecords[i]);
+    for (int i = 0; i < kDays; ++i) grantInt(recordKey(i), checkInRecords[i]);
 }
 
 void SignPanel::Sign(std::int32_t id) {
+    GrantLedger::Cause cause("SignPanel.Sign");
     signId = id - 1;
     if (Prefs::getInt(kCountKey, 0) > 0 && diffDay < 1) {
         AdShow::AdAlert("今日已签到!", "Signed in!");
@@ -131,8 +134,8 @@ void SignPanel::Sign(std::int32_t id) {
         checkInRecords[diffDay] = Signed;
         const auto unsigned_ = std::count(checkInRecords.begin(), checkInRecords.end(), Unknown);
         Log::info("今日签到成功，未签到天数为" + std::to_string(unsigned_));
-        Prefs::setInt(kCountKey, Prefs::getInt(kCountKey, 0) + 1);
-        if (diffDay == 0) Prefs::setString(kStartKey, dateText(today()));
+        grantInt(kCountKey, Prefs::getInt(kCountKey, 0) + 1);
+        if (diffDay == 0) grantString(kStartKey, dateText(today()));
         // The day's record goes into the same save as its coins.
         writeRecords();
         GetReward(diffDay);
@@ -151,10 +154,11 @@ void SignPanel::BuSign(std::int32_t id) {
     requestRewardVideo(
         "sign",
         [day = signId] {
+            GrantLedger::Cause cause("SignPanel.BuSign");
             // A second answer for the same day finds it signed.
             const std::string key = recordKey(day);
             if (Prefs::getInt(key, Unknown) == Signed) return;
-            Prefs::setInt(key, Signed);
+            grantInt(key, Signed);
             GetReward(day);
             UIManagerK& ui = UIManagerK::Instance();
             if (ui.isRegistered("SignPanel"))

@@ -7,6 +7,7 @@
 #include "game/ui/CoinPurchase.h"
 #include "game/ui/PanelLinks.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void SkinShopPanel::fields(engine::FieldSet<SkinShopPanel>& f) {
 }
 
 void SkinShopPanel::Init() {
+    GrantLedger::Cause cause("SkinShopPanel.Init");
     ChangeCoins();
     bindClick(*this, CloseBtn.get(), [] { UIManagerK::Instance().HidePanel<SkinShopPanel>(); });
     bindClick(*this, GetCoinsBtn.get(), [] { openPanel("GetCoinsPanel"); });
@@ -37,6 +39,7 @@ void SkinShopPanel::ChangeCoins() {
 void SkinShopPanel::RefItem() { showStates(wardrobe(), skinItems); }
 
 void SkinShopPanel::Buy(std::int32_t id) {
+    GrantLedger::Cause cause("SkinShopPanel.Buy");
     playClick();
     const SkinItem* item = entryAt(skinItems, id, "SkinShopPanel");
     if (!item) return;
@@ -48,6 +51,7 @@ void SkinShopPanel::Buy(std::int32_t id) {
 }
 
 void SkinShopPanel::Use(std::int32_t id) {
+    GrantLedger::Cause cause("SkinShopPanel.Use");
     playClick();
     const SkinItem* item = entryAt(skinItems, id, "SkinShopPanel");
     if (!item) return;

@@ -10,6 +10,7 @@
 #include "game/audio/ButtonClicks.h"
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void UnlockPanel::UnLockLevel() {
     requestRewardVideo(
         "unLock",
         [] {
+            GrantLedger::Cause cause("UnlockPanel.UnLockLevel");
             BrawnManager::Instance().Levels(LevelPanel::kLevelCount);
             UIManagerK& ui = UIManagerK::Instance();
             if (LevelPanel* levels = ui.GetPanel<LevelPanel>()) levels->SetUnLockingStatus();

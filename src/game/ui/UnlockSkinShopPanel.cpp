@@ -6,6 +6,7 @@
 #include "game/ui/RewardVideo.h"
 #include "game/ui/UIManagerK.h"
 #include "game/ui/UnlockPanel.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void UnlockSkinShopPanel::fields(engine::FieldSet<UnlockSkinShopPanel>& f) {
 }
 
 void UnlockSkinShopPanel::Init() {
+    GrantLedger::Cause cause("UnlockSkinShopPanel.Init");
     bindClick(*this, CloseBtn.get(), [] { UIManagerK::Instance().HidePanel<UnlockSkinShopPanel>(); });
     wardrobe().giveFirstSkin();
     RefItem();
@@ -48,6 +50,7 @@ void UnlockSkinShopPanel::UnLockSkin() {
     requestRewardVideo(
         "unlockSkin",
         [wardrobe = wardrobe(), skin = item->id] {
+            GrantLedger::Cause cause("UnlockSkinShopPanel.UnLockSkin");
             wardrobe.own(skin);
             UIManagerK& ui = UIManagerK::Instance();
             if (ui.isRegistered(UIManagerK::panelName(typeid(UnlockSkinShopPanel))))
@@ -59,6 +62,7 @@ void UnlockSkinShopPanel::UnLockSkin() {
 }
 
 void UnlockSkinShopPanel::Use(std::int32_t id) {
+    GrantLedger::Cause cause("UnlockSkinShopPanel.Use");
     const UnlockSkinItem* item = entryAt(skinItems, id, "UnlockSkinShopPanel");
     if (!item) return;
     if (!wardrobe().wear(idsOf(skinItems), item->id))

@@ -5,6 +5,7 @@
 #include "game/audio/ButtonClicks.h"
 #include "game/host/AdShow.h"
 #include "game/progress/BrawnManager.h"
+#include "game/progress/GrantLedger.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void WinPanel::ShowPanel() {
     if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Win");
     // Only winning the furthest level unlocks one; a replay unlocks nothing.
     BrawnManager& store = BrawnManager::Instance();
+    GrantLedger::Cause cause("WinPanel.ShowPanel");
     if (store.tempLevelId >= store.Levels()) store.NextLevel();
     AdShow::AdWin();
 }

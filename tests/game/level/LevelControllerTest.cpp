@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/assets/Prefab.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/VX_GameController.h"
+#include "game/progress/GrantLedger.h"
 #include "game/progress/BrawnManager.h"
 #include "game/progress/SaveData.h"
 #include "game/ui/UIManagerK.h"
@@ -197,6 +199,25 @@ TEST_F(LevelControllerTest, ReviveAfterALossGivesHalfTheTimeAndDrivesOn) {
     EXPECT_FALSE(level.TimerPaused);
     frames(1);
     EXPECT_EQ(text("UI/Timer/Timer_txt"), "01:51");  // ticking again
+}
+
+// The level won and its coins doubled, as the grant ledger has them (the
+// video that pays the doubling is the panels' tests' matter).
+TEST_F(LevelControllerTest, TheWinAndTheDoubledCoinsAreRecordedWithTheirCause) {
+    game::SaveData::SetInstance(game::SaveData{});
+    GameManager::Instance().Initialized = true;
+    VX_GameController& level = play(1);
+    GameManager::Instance().TaskComplete();
+    level.tempTimeBonus = 20;
+    level.getDoubleCoins();
+    std::vector<std::string> lines;
+    for (const game::Grant& g : game::GrantLedger::Instance().entries())
+        if (g.what.starts_with("SavedGame."))
+            lines.push_back(g.what + " " + g.before + " -> " + g.after + " by " + g.cause);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "SavedGame.Level 1 -> 2 by VX_GameController.endLevel",
+                         "SavedGame.Coins 0 -> 20 by VX_GameController.getDoubleCoins",
+                     }));
 }
 
 TEST_F(LevelControllerTest, RewardBandsTakeTheTruncatedPercentInclusive) {
