@@ -195,6 +195,18 @@ TEST_F(NativeAdViewTest, AFailedPictureLeavesTheAdShownAndALatePictureFindsNoVie
     EXPECT_EQ(engine().service<engine::Http>().running(), 0u);
 }
 
+TEST_F(NativeAdViewTest, TheFirstAdBringsTheAdCanvasWhenNoneIsThere) {
+    engine::destroy(canvas);
+    frames(1);
+    send("callNaviteData", adMessage(5, {}));
+    auto* brought = receiver->gameObject().getComponentInChildren<game::ADCanvasInfo>();
+    ASSERT_NE(brought, nullptr);
+    EXPECT_TRUE(brought->NativeAd->activeSelf());
+    EXPECT_EQ(hostCalls(), (std::vector<std::string>{"reportAdShow ad-1"}));
+    send("callIconNaviteData", R"({"code": 200, "adList": [{"adId": "i-1"}]})");
+    EXPECT_EQ(receiver->gameObject().getComponentsInChildren<game::ADCanvasInfo>(true).size(), 1u);
+}
+
 TEST_F(NativeAdViewTest, TheIconPlacementAnchorsToItsEdgeAndStaysOnTheScreen) {
     struct Case {
         const char* horizontal;
