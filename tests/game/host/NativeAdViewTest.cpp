@@ -9,6 +9,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/host/ADCanvasIconInfo.h"
@@ -205,6 +206,19 @@ TEST_F(NativeAdViewTest, TheFirstAdBringsTheAdCanvasWhenNoneIsThere) {
     EXPECT_EQ(hostCalls(), (std::vector<std::string>{"reportAdShow ad-1"}));
     send("callIconNaviteData", R"({"code": 200, "adList": [{"adId": "i-1"}]})");
     EXPECT_EQ(receiver->gameObject().getComponentsInChildren<game::ADCanvasInfo>(true).size(), 1u);
+}
+
+TEST_F(NativeAdViewTest, TheCanvasFollowsTheScreensOrientationWhenTheViewStarts) {
+    auto* scaler = canvas->getComponent<engine::CanvasScaler>();
+    EXPECT_EQ(scaler->referenceResolution(), (engine::Vec2{1024, 576}));
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 1);
+    engine::destroy(canvas);
+    engine::Screen::setSize(1080, 1920);
+    frames(1);
+    auto* portrait = engine::instantiate("Prefabs/AdCanvas")->getComponent<engine::CanvasScaler>();
+    frames(1);
+    EXPECT_EQ(portrait->referenceResolution(), (engine::Vec2{576, 1024}));
+    EXPECT_EQ(portrait->matchWidthOrHeight(), 0);
 }
 
 TEST_F(NativeAdViewTest, TheIconPlacementAnchorsToItsEdgeAndStaysOnTheScreen) {
