@@ -12,10 +12,12 @@
   var TEXTS = {
     en: { video: 'Rewarded video', complete: 'Complete', closeEarly: 'Close early', ok: 'OK', close: 'Close',
           interstitial: 'Interstitial ad', native: 'Native ad', icon: 'Icon ad', quit: 'The game asked to quit',
-          moreGames: 'More games', sideCard: 'Side card', logout: 'Logged out', privacy: 'Privacy policy' },
+          moreGames: 'More games', sideCard: 'Side card', logout: 'Logged out', privacy: 'Privacy policy',
+          sampleTitle: 'Monster Truck Rally', sampleSource: 'Sample advertiser', sampleButton: 'Play now' },
     zh: { video: '激励视频', complete: '看完', closeEarly: '提前关闭', ok: '确定', close: '关闭',
           interstitial: '插屏广告', native: '原生广告', icon: '图标广告', quit: '游戏请求退出',
-          moreGames: '更多游戏', sideCard: '侧边栏', logout: '已退出登录', privacy: '隐私政策' }
+          moreGames: '更多游戏', sideCard: '侧边栏', logout: '已退出登录', privacy: '隐私政策',
+          sampleTitle: '怪兽卡车拉力赛', sampleSource: '示例广告主', sampleButton: '立即试玩' }
   };
 
   function element(tag, className, text) {
@@ -130,16 +132,41 @@
       if (global.localStorage) localStorage.setItem('truck-shortcut', String(installed));
     }
 
+    // Sample native ads sent as data, as hosts that let the game draw them
+    // do; the pictures come from the page's own server.
+    function pageAddress(file) { return new URL(file, global.location.href).href; }
+    function sampleAd(id, creativeType) {
+      return {
+        adId: id, title: t.sampleTitle, source: t.sampleSource, clickBtnTxt: t.sampleButton,
+        creativeType: creativeType, imgUrlList: [pageAddress('ad-sample-truck.png')], icon: pageAddress('ad-sample-icon.png')
+      };
+    }
+    function nativeAd(code) {
+      label(t.native + ' ' + code);
+      answer('callNaviteData', JSON.stringify({
+        code: 200, adList: [sampleAd('sample-native-' + code, 7)],
+        config: { closeBgBtn: false, isTest: false, isTextBtn: true, closeBtnWidth: 60, closeBtnHeight: 60, closePosX: -30, closePosY: 30 }
+      }));
+    }
+    function iconAd(where) {
+      label(t.icon + ' ' + where);
+      answer('callIconNaviteData', JSON.stringify({
+        code: 200, adList: [sampleAd('sample-icon-' + where, 5)],
+        config: { closeBtnWidth: 40, closeBtnHeight: 40, closePosX: -20, closePosY: 20 },
+        icon: { type: 2, horizontal: 'right', vertical: 'top', horizontal_num: 40, vertical_num: 140 }
+      }));
+    }
+
     var methods = {
       onReady: function () {},
       onEnterGame: function () {},
       onChannelInfo: function () { channelConfiguration().then(function (json) { answer('callChannel', json); }); },
       ADShowVideo: video,
       TestADShowVideo: video,
-      ADShowNative: function (code) { label(t.native + ' ' + code); },
-      TestADShowNative: function (code) { label(t.native + ' ' + code); },
+      ADShowNative: nativeAd,
+      TestADShowNative: nativeAd,
       TestADInterstitial: function () { label(t.interstitial); },
-      showIconNavtive: function (where) { label(t.icon + ' ' + where); },
+      showIconNavtive: iconAd,
       ADShowTost: toast,
       ADShowAlert: function (text) { dialog('', text, [{ text: t.ok }]); },
       ADShowQuit: function () { dialog(t.quit, '', [{ text: t.ok }]); },

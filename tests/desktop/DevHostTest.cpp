@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
+#include "game/host/HostJson.h"
+#include "game/host/KelNaviteAdData.h"
 #include "game/localization/LanguageManager.h"
 
 namespace {
@@ -37,7 +39,8 @@ public:
 
 protected:
     void awake() override {
-        for (const char* method : {"callMsg", "callFail", "callChannel", "callImgArr", "callBool", "callYSVal"})
+        for (const char* method : {"callMsg", "callFail", "callChannel", "callImgArr", "callBool", "callYSVal",
+                                   "callNaviteData", "callIconNaviteData"})
             onMessage(method, [this, method](const std::string& payload) { answers.push_back({method, payload}); });
     }
 };
@@ -208,6 +211,24 @@ TEST_F(DevHostTest, OffersEveryMethodTheGameCalls) {
     for (const auto& [method, argument] : methods.items())
         EXPECT_NO_THROW(call(method, argument.get<std::string>())) << method;
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(DevHostTest, NativePlacementsAnswerWithSampleAdsTheGameCanDraw) {
+    useHost(AdAnswers::Manual);
+    call("ADShowNative", "105");
+    call("showIconNavtive", "1");
+    frames(1);
+    ASSERT_EQ(receiver_->answers.size(), 2u);
+    EXPECT_EQ(receiver_->answers[0].method, "callNaviteData");
+    EXPECT_EQ(receiver_->answers[1].method, "callIconNaviteData");
+    for (const Answer& a : receiver_->answers) {
+        std::string error;
+        const auto ad = game::parseJsonRecord<game::KelNaviteAdData>(a.payload, error);
+        ASSERT_TRUE(ad) << error;
+        EXPECT_EQ(ad->code, game::KelNaviteAdData::kHasAd);
+        ASSERT_EQ(ad->adList.size(), 1u);
+        EXPECT_FALSE(ad->adList[0].adId.empty());
+    }
 }
 
 TEST_F(DevHostTest, F1ListsTheLastHostCalls) {

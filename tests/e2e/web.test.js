@@ -366,3 +366,27 @@ test('upright, the page and then the game ask to turn the phone, and the call li
     served.close();
   }
 });
+
+test('the game page: a native ad sent as data is drawn with its picture fetched from the page\'s server', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const page = await openPage(context, url);
+    await page.setViewportSize(VIEWPORT);
+    const ad = (id, creativeType) => JSON.stringify({
+      code: 200,
+      adList: [{ adId: id, title: 'Monster Truck Rally', source: 'Sample advertiser', clickBtnTxt: 'Play now',
+        creativeType: creativeType, imgUrlList: [new URL('ad-sample-truck.png', url).href] }]
+    });
+    const send = (json) => page.evaluate((j) => Module.sendMessage('ClientIdeMessage', 'callNaviteData', j), json);
+    await send(ad('e2e-texts', 5));
+    await waitForCall(page, 'reportAdShow', 'e2e-texts');
+    await page.waitForTimeout(200);
+    const texts = await look(page, 'web-native-ad-texts');
+    await send(ad('e2e-picture', 2));
+    await waitForCall(page, 'reportAdShow', 'e2e-picture');
+    await waitForLine(page, '图片加载完成256x160');
+    await page.waitForTimeout(200);
+    const picture = await look(page, 'web-native-ad-picture');
+    assert.ok(picture.colours > texts.colours + 5, `the picture adds colours: ${texts.colours} -> ${picture.colours}`);
+    assert.deepEqual(page.errors, []);
+  });
+});

@@ -13,11 +13,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/net/Http.h"
 #include "engine/platform/HostBinding.h"
 #include "engine/platform/ScriptedHost.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/ClientIdeSystem.h"
+#include "game/host/ReceiverTargets.h"
 #include "game/host/Picture.h"
 #include "game/input/KeWebGLTouchInputOverride.h"
 
@@ -39,6 +41,30 @@ void check(bool promise) {
     if (!promise) __builtin_trap();
 }
 
+// Native ad pictures never leave the process: every GET is answered at the
+// next frame with its own address as the body (never a picture), and every
+// third one fails.
+class EchoTransport final : public engine::HttpTransport {
+public:
+    void start(std::uint64_t id, const std::string& url, const engine::HttpLimits&) override {
+        pending_.push_back({id, url});
+    }
+    void cancel(std::uint64_t id) override {
+        std::erase_if(pending_, [id](const auto& p) { return p.first == id; });
+    }
+    std::vector<engine::HttpCompletion> poll() override {
+        std::vector<engine::HttpCompletion> done;
+        for (auto& [id, url] : pending_)
+            done.push_back({id, id % 3 ? engine::HttpResult{.ok = true, .status = 200, .body = url}
+                                       : engine::HttpResult{.error = "refused"}});
+        pending_.clear();
+        return done;
+    }
+
+private:
+    std::vector<std::pair<std::uint64_t, std::string>> pending_;
+};
+
 struct Game {
     Game() {
         engine::Log::setConsoleEnabled(false);
@@ -48,9 +74,14 @@ struct Game {
         config.clock = std::make_unique<engine::ManualClock>();
         engine = std::make_unique<engine::Engine>(std::move(config));
         host = &engine::HostBinding::current().install<engine::ScriptedHost>();
+        engine->service<engine::Http>().setTransport(std::make_unique<EchoTransport>());
         engine->scenes().loadScene(0);
         engine->tick(1.0 / 60);
         check(ClientIdeMessage::Instance.get() != nullptr);
+        // The native ad messages reach the ad views.
+        ClientIdeMessage::Instance->ADDetailsShow();
+        engine->tick(1.0 / 60);
+        check(findActive<NativeAdTarget>() != nullptr && findActive<IconAdTarget>() != nullptr);
         check(KeWebGLTouchInputOverride::_instance.get() != nullptr);
     }
 
@@ -117,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A message may load a scene: the receiver must survive it.
     game.engine->tick(1.0 / 60);
     check(ClientIdeMessage::Instance.get() != nullptr);
+    check(game.engine->service<engine::Http>().running() <= engine::Http::kMaxRunning);
     game.host->clearCalls();
     return 0;
 }

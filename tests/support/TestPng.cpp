@@ -10,13 +10,23 @@
 
 namespace testing_support {
 
+namespace {
+
+void appendTo(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
 std::string encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     std::string out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-        },
-        &out, width, height, 4, rgba.data(), width * 4);
+    stbi_write_png_to_func(&appendTo, &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+std::string encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    std::string out;
+    stbi_write_jpg_to_func(&appendTo, &out, width, height, 4, rgba.data(), 90);
     return out;
 }
 

@@ -19,6 +19,26 @@ void answer(const char* method, const std::string& payload) {
     engine::HostBinding::receive(game::ClientIdeMessage::kObjectName, method, payload);
 }
 
+// Sample native ads sent as data, as hosts that let the game draw them do.
+// Texts only: the desktop has no server for pictures (the web page's host
+// sends the same with pictures).
+constexpr const char* kSampleNativeAd =
+    R"({"code": 200, "adList": [{"adId": "sample-native", "title": "Monster Truck Rally", "source": "Sample advertiser",)"
+    R"( "clickBtnTxt": "Play now", "creativeType": 5}], "config": {"isTextBtn": true, "closeBtnWidth": 60,)"
+    R"( "closeBtnHeight": 60, "closePosX": -30, "closePosY": 30}})";
+constexpr const char* kSampleIconAd =
+    R"({"code": 200, "adList": [{"adId": "sample-icon", "title": "Monster Truck Rally", "source": "Sample advertiser",)"
+    R"( "creativeType": 5}], "config": {"closeBtnWidth": 40, "closeBtnHeight": 40, "closePosX": -20, "closePosY": 20},)"
+    R"( "icon": {"type": 1, "horizontal": "right", "vertical": "top", "horizontal_num": 40, "vertical_num": 140}})";
+
+template <class Shown>
+auto withSample(Shown shown, const char* method, const char* ad) {
+    return [shown, method, ad](const std::string& argument) {
+        shown(argument);
+        answer(method, ad);
+    };
+}
+
 }  // namespace
 
 DevHost::DevHost(Settings settings, DevOverlay& overlay) : settings_(std::move(settings)), overlay_(&overlay) {
@@ -38,10 +58,10 @@ DevHost::DevHost(Settings settings, DevOverlay& overlay) : settings_(std::move(s
         {std::string(ClientIde::ChannelInfo), [this](const std::string&) { answer("callChannel", channelConfiguration()); }},
         {std::string(ClientIde::Video), [this](const std::string& tag) { video(tag); }},
         {std::string(ClientIde::TestVideo), [this](const std::string& tag) { video(tag); }},
-        {std::string(ClientIde::Native), label("Native ad", "原生广告")},
-        {std::string(ClientIde::TestNative), label("Native ad", "原生广告")},
+        {std::string(ClientIde::Native), withSample(label("Native ad", "原生广告"), "callNaviteData", kSampleNativeAd)},
+        {std::string(ClientIde::TestNative), withSample(label("Native ad", "原生广告"), "callNaviteData", kSampleNativeAd)},
         {std::string(ClientIde::TestInterstitial), label("Interstitial ad", "插屏广告")},
-        {std::string(ClientIde::iconNative), label("Icon ad", "图标广告")},
+        {std::string(ClientIde::iconNative), withSample(label("Icon ad", "图标广告"), "callIconNaviteData", kSampleIconAd)},
         {std::string(ClientIde::MoreExciting), label("More games", "更多游戏")},
         {std::string(ClientIde::Logout), label("Logged out", "已退出登录")},
         {std::string(ClientIde::onSideBar), label("Side card", "侧边栏")},

@@ -14,7 +14,8 @@ function(truck_web_bundle target dir)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_platform}/WebModule.pre.js")
 
   file(GLOB page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*.html" "${PROJECT_SOURCE_DIR}/web/*.js"
-       "${PROJECT_SOURCE_DIR}/web/*.css" "${PROJECT_SOURCE_DIR}/web/*.txt")
+       "${PROJECT_SOURCE_DIR}/web/*.css" "${PROJECT_SOURCE_DIR}/web/*.txt"
+       "${PROJECT_SOURCE_DIR}/web/*.png")
   list(FILTER page_files EXCLUDE REGEX "/serve\\.js$")
   file(GLOB channel_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/channels/*.json")
   # The page's code and the program also go gzip-compressed beside

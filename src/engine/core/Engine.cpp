@@ -51,6 +51,7 @@ void Engine::tick(double realSeconds) {
 
     scenes_.applyPending();
     messages_.dispatch();
+    runPhase(FramePhase::Network);
     runPhase(FramePhase::Audio);
     runPhase(FramePhase::Input);
     runPhase(FramePhase::PointerEvents);

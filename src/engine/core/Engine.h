@@ -23,7 +23,8 @@ class GameObject;
 // phase, so the order never depends on which service was used first.
 enum class FramePhase {
     None,           // no work of its own each frame: settings, the host bridge
-    Audio,          // step 3, first: finished clip loads and audio time, before anyone asks
+    Network,        // step 3, first of all: finished downloads
+    Audio,          // step 3: finished clip loads and audio time, before anyone asks
     Input,          // step 3: the frame's keys, mouse and touches
     PointerEvents,  // step 3: enter, down, click and drag from that input
     FixedStep,      // step 4: after the components' fixedUpdate, every fixed step

@@ -24,11 +24,20 @@ void forward(const char* method, const char* target, F&& f) {
     Log::error(std::string(method) + ": 场景中没有激活的" + target + ", 消息已丢弃");
 }
 
+// No scene holds the ad canvas: the first ad brings it, so that a host's
+// native ads are drawn rather than dropped.
 template <class View>
-void showAd(const std::string& payload, const char* failure) {
+View* adView(ClientIdeMessage& receiver) {
+    if (View* view = findActive<View>()) return view;
+    receiver.ADDetailsShow();
+    return findActive<View>();
+}
+
+template <class View>
+void showAd(ClientIdeMessage& receiver, const std::string& payload, const char* failure) {
     std::string error;
     auto data = parseJsonRecord<KelNaviteAdData>(payload, error);
-    View* view = findActive<View>();
+    View* view = data ? adView<View>(receiver) : nullptr;
     if (data && view) view->showNativeAD(*data);
     else if (data) Log::warning("请添加广告预制体");
     else Log::warning(failure);
@@ -71,11 +80,11 @@ void ClientIdeMessage::SetAutoVideoAd(const std::string& payload) {
 
 void ClientIdeMessage::callNaviteData(const std::string& payload) {
     Log::info("接受到调用命令================>");
-    showAd<NativeAdTarget>(payload, "原生加载失败");
+    showAd<NativeAdTarget>(*this, payload, "原生加载失败");
 }
 
 void ClientIdeMessage::callIconNaviteData(const std::string& payload) {
-    showAd<IconAdTarget>(payload, "原生ICON加载失败");
+    showAd<IconAdTarget>(*this, payload, "原生ICON加载失败");
 }
 
 void ClientIdeMessage::hideNavite() {

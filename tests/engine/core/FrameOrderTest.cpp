@@ -25,7 +25,7 @@ public:
     void onPhase() override { journal().push_back(names[static_cast<int>(P)]); }
 
 private:
-    static constexpr const char* names[] = {"none", "audio", "input", "pointerEvents", "fixedStep", "tweens", "render"};
+    static constexpr const char* names[] = {"none", "network", "audio", "input", "pointerEvents", "fixedStep", "tweens", "render"};
 };
 
 class Stepper final : public Component {
@@ -42,7 +42,8 @@ protected:
 class FrameOrderTest : public testing_support::EngineTest {};
 
 TEST_F(FrameOrderTest, ServicesRunInTheirPhaseWhicheverWasUsedFirst) {
-    const std::array<std::function<void()>, 6> firstUses = {
+    const std::array<std::function<void()>, 7> firstUses = {
+        [] { Engine::current().service<PhaseProbe<FramePhase::Network>>(); },
         [] { Engine::current().service<PhaseProbe<FramePhase::Audio>>(); },
         [] { Engine::current().service<PhaseProbe<FramePhase::Input>>(); },
         [] { Engine::current().service<PhaseProbe<FramePhase::PointerEvents>>(); },
@@ -50,7 +51,7 @@ TEST_F(FrameOrderTest, ServicesRunInTheirPhaseWhicheverWasUsedFirst) {
         [] { Engine::current().service<PhaseProbe<FramePhase::Tweens>>(); },
         [] { Engine::current().service<PhaseProbe<FramePhase::Render>>(); },
     };
-    std::array<int, 6> order = {0, 1, 2, 3, 4, 5};
+    std::array<int, 7> order = {0, 1, 2, 3, 4, 5, 6};
     do {
         startEngine();
         for (int i : order) firstUses[static_cast<std::size_t>(i)]();
@@ -61,7 +62,7 @@ TEST_F(FrameOrderTest, ServicesRunInTheirPhaseWhicheverWasUsedFirst) {
         journal().clear();
         engine().tick(FrameTime::kFixedDelta);  // one fixed step
 
-        ASSERT_THAT(journal(), ElementsAre("sceneLoaded", "message", "audio", "input", "pointerEvents", "start",
+        ASSERT_THAT(journal(), ElementsAre("sceneLoaded", "message", "network", "audio", "input", "pointerEvents", "start",
                                            "fixedUpdate", "fixedStep", "update", "tweens", "lateUpdate", "render"))
             << "first used in the order " << testing::PrintToString(order);
     } while (std::next_permutation(order.begin(), order.end()));

@@ -159,6 +159,8 @@ TEST_F(ClientIdeMessageTest, MessagesForMissingComponentsFailWithAnErrorOrTheirO
         {"callNaviteData", "not json", LogLevel::Warning, "原生加载失败"},
         {"callIconNaviteData", "{\"code\": \"200\"}", LogLevel::Warning, "原生ICON加载失败"},
     };
+    // An ad canvas without views: the ad messages still find none.
+    engine::AssetStore::current().addMemoryAsset("Prefabs/AdCanvas", "json", R"({"name": "AdCanvas"})");
     for (auto& c : cases) {
         SCOPED_TRACE(c.method);
         log.clear();
