@@ -192,6 +192,8 @@
   fitCanvas();
   window.Module = {
     canvas: canvas,
+    // "?start=menu" opens the template menu scenes instead of the game's first scene.
+    arguments: query.get('start') ? ['--start', query.get('start')] : [],
     host: host,
     storedData: storedData,
     instantiateWasm: instantiateWasm,

@@ -35,7 +35,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<engine::
                           options.privacyFile.empty() ? kBundledPrivacyText : options.privacyFile,
                           [&window] { window.requestClose(); }},
         overlay);
-    if (options.panels.empty()) {
+    if (!options.startScene.empty()) {
+        runner_->engine().scenes().loadScene(options.startScene);
+    } else if (options.panels.empty()) {
         runner_->engine().scenes().loadScene(0);
     } else {
         game::PanelPreview::install(options.panels);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/menus/StartOption.h"
+
 namespace desktop {
 namespace {
 
@@ -26,6 +28,7 @@ const char* const kUsage =
     "usage: truck-game [--data DIR] [--channel NAME] [--ads manual|auto-ok|auto-fail] [--privacy FILE]\n"
     "                  [--lang zh|en] [--size WxH] [--hidden] [--frames N --screenshot FILE.png]\n"
     "                  [--panel NAME[,NAME...]]  (those panels shown over a plain backdrop)\n"
+    "                  [--start menu]  (the template menus: splash, menu, car and level selection)\n"
     "keys: F1 shows the last host calls; in a video, Enter completes it and Escape closes it early";
 
 std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -90,6 +93,13 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
             }
             o.width = *w;
             o.height = *h;
+        } else if (flag == "--start") {
+            auto scene = game::StartSceneFor(value);
+            if (!scene) {
+                error = "--start takes " + std::string(game::kStartOptions);
+                return std::nullopt;
+            }
+            o.startScene = *scene;
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

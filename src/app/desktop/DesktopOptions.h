@@ -23,6 +23,8 @@ struct DesktopOptions {
     // Panels shown in order over a plain backdrop instead of the game's first
     // scene (to look at and screenshot one panel in one language).
     std::vector<std::string> panels;
+    // The scene opened first instead of the game's first one (--start menu).
+    std::string startScene;
 };
 
 extern const char* const kUsage;

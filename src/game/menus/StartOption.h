@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The scene a program opens first for its start option ("--start NAME", the
+// page's "?start=NAME"): "menu" is the template menus' splash. Nothing for
+// an unknown name.
+std::optional<std::string_view> StartSceneFor(std::string_view option);
+
+inline constexpr std::string_view kStartOptions = "menu";
+
+}  // namespace game
