@@ -11,7 +11,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = parseOptions({"--data", "/tmp/d", "--channel", "oppo", "--ads", "auto-fail", "--privacy", "p.txt",
                            "--lang", "zh", "--size", "800x600", "--hidden", "--frames", "3", "--screenshot", "s.png",
-                           "--panel", "MainPanel,,SettingPanel"},
+                           "--panel", "MainPanel,,SettingPanel", "--start", "menu"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataFolder, "/tmp/d");
@@ -25,6 +25,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->frames, 3);
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->panels, (std::vector<std::string>{"MainPanel", "SettingPanel"}));
+    EXPECT_EQ(o->startScene, "SplashScreen");
 }
 
 TEST(DesktopOptionsTest, DefaultsPlayTheTestChannelWithManualAds) {
@@ -48,6 +49,7 @@ TEST(DesktopOptionsTest, RefusesWhatMakesNoSense) {
         {{"--screenshot", "s.png"}, "go together"},
         {{"--channel"}, "--channel needs a value"},
         {{"--panel", ","}, "--panel takes"},
+        {{"--start", "SplashScreen"}, "--start takes menu, cars or levels"},
         {{"--fullscreen", "1"}, "unknown option --fullscreen"},
         {{"stray"}, "unexpected argument stray"},
     };

@@ -159,7 +159,8 @@ def camera():
 
 
 def services():
-    """The objects a first scene makes and later scenes keep (each later copy removes itself)."""
+    """The objects a first scene makes and later scenes keep (each later copy removes itself), so that
+    every menu scene can be the first to run."""
     return [{"name": "EventSystem", "components": [{"type": "KeWebGLTouchInputOverride"}]},
             {"name": "ClientIdeMessage", "components": [{"type": "ClientIdeMessage"}]},
             {"name": "LanguageManager", "components": [{"type": "LanguageManager"}]},
@@ -233,8 +234,7 @@ def main_menu():
         "storePanel": c + "storePanel", "settingPanel": c + "settingPanel", "rewardPanel": c + "rewardPanel",
         "ExitDialogue": c + "ExitDialogue", "coinsText": c + "coinsText", "isLiveMainMenu": True,
         "LiveMainMenuObjects": [c + d["name"] for d in decorations]}]}
-    return {"objects": [{"name": "BKMusic", "components": [{"type": "BKMusic", "BtnClips": ["Sounds/Button"]}]},
-                        camera(), menu,
+    return {"objects": [*services(), camera(), menu,
                         canvas("MenuCanvas", [*decorations, logo, coin_bar("coinsText"), *side_buttons, play, offer,
                                               store, setting, reward, exit_dialog])]}
 
@@ -274,8 +274,7 @@ def player_selection():
             "Players": [{"Name": en, "Info": zh, "PlayerObject": c + f"Players{i}", "Speed": sp, "Handling": ha,
                          "Acceleration": ac, "Locked": locked, "CoinsRequired": price}
                         for i, ((zh, en), sp, ha, ac, locked, price) in enumerate(CARS)]}
-    return {"objects": [{"name": "BKMusic", "components": [{"type": "BKMusic", "BtnClips": ["Sounds/Button"]}]},
-                        camera(), {"name": "PlayerSelection", "components": [comp]},
+    return {"objects": [*services(), camera(), {"name": "PlayerSelection", "components": [comp]},
                         canvas("CarsCanvas", [title_ribbon("选择车辆", "Choose a truck"), coin_bar("coinsText"),
                                               back_button(), *shows, *arrows, card, buy, play, offer,
                                               loading_screen(True)])]}
@@ -292,8 +291,7 @@ def level_selection():
     comp = {"type": "VX_LevelSelection", "PreviousScene": "PlayerSelection", "NextScene": "Gameplay",
             "Locked": True, "PlayableLevels": LEVELS, "UnlockPopUpPanel": c + "UnlockPopUpPanel",
             "LoadingScreen": c + "LoadingScreen", "LevelsPanel": c + "LevelsPanel"}
-    return {"objects": [{"name": "BKMusic", "components": [{"type": "BKMusic", "BtnClips": ["Sounds/Button"]}]},
-                        camera(), {"name": "LevelSelection", "components": [comp]},
+    return {"objects": [*services(), camera(), {"name": "LevelSelection", "components": [comp]},
                         canvas("LevelsCanvas", [title_ribbon("选择关卡", "Choose a level"), coin_bar("coinsText"),
                                                 back_button(), panel, offer, loading_screen(False)])]}
 

@@ -28,7 +28,7 @@ const char* const kUsage =
     "usage: truck-game [--data DIR] [--channel NAME] [--ads manual|auto-ok|auto-fail] [--privacy FILE]\n"
     "                  [--lang zh|en] [--size WxH] [--hidden] [--frames N --screenshot FILE.png]\n"
     "                  [--panel NAME[,NAME...]]  (those panels shown over a plain backdrop)\n"
-    "                  [--start menu]  (the template menus: splash, menu, car and level selection)\n"
+    "                  [--start menu|cars|levels]  (the template menus from the splash, or one selection)\n"
     "keys: F1 shows the last host calls; in a video, Enter completes it and Escape closes it early";
 
 std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -9,7 +9,7 @@
 
 namespace sim {
 
-// truck-sim [--data DIR] [--lang zh|en] [--seed N] [--now "YYYY-MM-DD HH:MM:SS"] [--screen WxH] [--start menu] [SCRIPT]
+// truck-sim [--data DIR] [--lang zh|en] [--seed N] [--now "YYYY-MM-DD HH:MM:SS"] [--screen WxH] [--start menu|cars|levels] [SCRIPT]
 struct SimOptions {
     std::filesystem::path dataFolder;     // empty: a fresh temporary folder
     std::optional<std::string> language;  // a language tag for the game; empty: the machine's
@@ -24,6 +24,6 @@ struct SimOptions {
 std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: truck-sim [--data DIR] [--lang zh|en] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--screen WxH] [--start menu] [SCRIPT]";
+    "usage: truck-sim [--data DIR] [--lang zh|en] [--seed N] [--now \"YYYY-MM-DD HH:MM:SS\"] [--screen WxH] [--start menu|cars|levels] [SCRIPT]";
 
 }  // namespace sim

@@ -6,6 +6,8 @@ namespace game {
 
 std::optional<std::string_view> StartSceneFor(std::string_view option) {
     if (option == "menu") return SceneName(Scenes::SplashScreen);
+    if (option == "cars") return SceneName(Scenes::PlayerSelection);
+    if (option == "levels") return SceneName(Scenes::LevelSelection);
     return std::nullopt;
 }
 
