@@ -15,7 +15,7 @@ BROWN = "#7A4A1E"
 # The level scene's vehicles, in its order (tools/levels/make_gameplay.py).
 CARS = [
     # name (zh, en), speed, handling, acceleration, locked, price
-    (("红色轿车", "Red Sedan"), 55, 70, 50, False, 0),
+    (("红色卡车", "Red Runner"), 55, 70, 50, False, 0),
     (("蓝色跑车", "Blue Racer"), 85, 80, 75, True, 1500),
     (("绿色肌肉车", "Green Muscle"), 75, 55, 85, True, 3000),
     (("橙色卡车", "Orange Truck"), 60, 45, 60, True, 5000),
@@ -124,12 +124,12 @@ def back_button():
 
 def offer_card(operation, zh, en, hint):
     """The unlock-all offer: a card at the right, a video button with the play mark."""
-    card = window("UnlockPopUpPanel", [520, 420], (zh, en), [
-        text("Hint", centre([0, 40], [440, 120]), hint[0], hint[1], 38, BROWN),
-        button(operation, centre([0, -120], [400, 124]), "btn_purple", operation, ("看视频", "Watch"),
-               icon=S + "icon_video", size=48),
+    card = window("UnlockPopUpPanel", [520, 330], (zh, en), [
+        text("Hint", centre([0, 15], [440, 90]), hint[0], hint[1], 36, BROWN),
+        button(operation, centre([0, -95], [400, 112]), "btn_purple", operation, ("看视频", "Watch"),
+               icon=S + "icon_video", size=46),
         close("@UnlockPopUpPanel")],
-        dim=False, anchor=rect([1, 0.5], [-40, -40], [520, 420], [1, 0.5]))
+        dim=False, anchor=rect([1, 0], [-50, 40], [520, 330], [1, 0]))
     return card
 
 
@@ -178,7 +178,7 @@ def splash():
 
 def main_menu():
     c = "@MenuCanvas/"
-    decorations = [image(f"LiveMainMenuObjects{i}", centre([-480, -40], [620, 310]), f"truck_{k}")
+    decorations = [image(f"LiveMainMenuObjects{i}", centre([-60, -20], [620, 310]), f"truck_{k}")
                    for i, k in enumerate((0, 3, 4))]
     side = [("ShowStore", "icon_shop", ("商店", "Store"), "btn_blue"),
             ("ShowSetting", "icon_settings", ("设置", "Settings"), "btn_blue"),
@@ -188,9 +188,9 @@ def main_menu():
     side_buttons = [button(op, rect([0, 0.5], [40, 250 - 150 * i], [420, 124], [0, 0.5]), sprite, op, label,
                            icon=S + icon, size=46)
                     for i, (op, icon, label, sprite) in enumerate(side)]
-    logo = image("Logo", rect([0.5, 1], [200, -40], [760, 240], [0.5, 1]), "logo_plate", [60, 60, 60, 60],
+    logo = image("Logo", rect([0.5, 1], [-60, -40], [760, 240], [0.5, 1]), "logo_plate", [60, 60, 60, 60],
                  children=[text("Title", centre([0, 0], [640, 150]), "卡车大冒险", "Truck Go!", 100)])
-    play = button("PlayBtn", rect([0.5, 0], [200, 70], [520, 170], [0.5, 0]), "btn_orange", "PlayBtn",
+    play = button("PlayBtn", rect([0.5, 0], [-60, 70], [520, 170], [0.5, 0]), "btn_orange", "PlayBtn",
                   ("开始游戏", "Play"), icon=S + "icon_play", size=64)
     store = window("storePanel", [1000, 620], ("商店", "Store"), [
         text("Hint", centre([0, 110], [860, 100]), "看一段视频，领取金币", "Watch a short video for coins", 42, BROWN),
@@ -241,14 +241,14 @@ def main_menu():
 
 def player_selection():
     c = "@CarsCanvas/"
-    shows = [image(f"Players{i}", centre([-330, -20], [760, 380]), f"truck_{i}") for i in range(len(CARS))]
+    shows = [image(f"Players{i}", centre([-420, 20], [720, 360]), f"truck_{i}") for i in range(len(CARS))]
     stats = [("Speed", "速度", "Speed"), ("Handling", "操控", "Handling"), ("Acceleration", "加速", "Acceleration")]
-    card = image("Stats", centre([540, 20], [700, 560]), "panel", [48, 48, 48, 48], children=[
-        number("InfoText", centre([0, 200], [620, 90]), "", 60, BROWN),
+    card = image("Stats", centre([430, 130], [640, 460]), "panel", [48, 48, 48, 48], children=[
+        number("InfoText", centre([0, 160], [580, 90]), "", 60, BROWN),
         *[x for i, (field, zh, en) in enumerate(stats) for x in (
-            text(f"{field}Label", rect([0, 0.5], [50, 70 - 120 * i], [260, 70], [0, 0.5]), zh, en, 40, BROWN,
+            text(f"{field}Label", rect([0, 0.5], [40, 50 - 110 * i], [250, 70], [0, 0.5]), zh, en, 40, BROWN,
                  "MiddleLeft"),
-            image(f"{field}Track", rect([0, 0.5], [310, 70 - 120 * i], [340, 44], [0, 0.5]), "bar_track",
+            image(f"{field}Track", rect([0, 0.5], [290, 50 - 110 * i], [310, 44], [0, 0.5]), "bar_track",
                   [16, 15, 16, 15], children=[
                       image(f"{field}_Bar", FULL, "bar_fill", [16, 15, 16, 15])]))]])
     buy = button("buyButton", rect([0.5, 0], [0, 60], [520, 170], [0.5, 0]), "btn_green", "BuyCar",
@@ -261,8 +261,8 @@ def player_selection():
     buy["children"][0]["rect"]["offsetMax"] = [-230, -12]
     play = button("PlayBtn", rect([0.5, 0], [0, 60], [520, 170], [0.5, 0]), "btn_orange", "PlayLevel",
                   ("出发", "Go"), icon=S + "icon_play", size=64)
-    arrows = [button("PrevBtn", centre([-800, -20], [140, 140]), "btn_blue", "Previous", icon=S + "icon_arrow_left"),
-              button("NextBtn", centre([140, -20], [140, 140]), "btn_blue", "Next", icon=S + "icon_arrow_right")]
+    arrows = [button("PrevBtn", centre([-840, 20], [140, 140]), "btn_blue", "Previous", icon=S + "icon_arrow_left"),
+              button("NextBtn", centre([0, 20], [140, 140]), "btn_blue", "Next", icon=S + "icon_arrow_right")]
     offer = offer_card("UnlockPlayers", "全部车辆", "All trucks", ("看视频解锁所有车辆", "Unlock every truck"))
     comp = {"type": "VX_PlayerSelection", "PreviousScene": "MainMenu", "NextScene": "LevelSelection",
             "UnlockPopUpPanel": c + "UnlockPopUpPanel", "coinsText": c + "coinsText",
@@ -284,9 +284,11 @@ def level_selection():
     c = "@LevelsCanvas/"
     cols = 5
     buttons = [button(str(n), centre([-520 + 260 * ((n - 1) % cols), 150 - 260 * ((n - 1) // cols)], [220, 220]),
-                      "btn_level", children=[number("Number", FULL, str(n), 88)])
+                      "btn_level", children=[number("Number", FULL, str(n), 88),
+                                             image("Lock", rect([1, 0], [-10, 10], [90, 90], [0.5, 0.5]), "icon_lock",
+                                                   active=False)])
                for n in range(1, LEVELS + 1)]
-    panel = {"name": "LevelsPanel", "rect": centre([-160, -60], [1400, 600]), "components": [], "children": buttons}
+    panel = {"name": "LevelsPanel", "rect": centre([-290, -40], [1400, 600]), "components": [], "children": buttons}
     offer = offer_card("UnlockLevels", "全部关卡", "All levels", ("看视频解锁所有关卡", "Unlock every level"))
     comp = {"type": "VX_LevelSelection", "PreviousScene": "PlayerSelection", "NextScene": "Gameplay",
             "Locked": True, "PlayableLevels": LEVELS, "UnlockPopUpPanel": c + "UnlockPopUpPanel",

@@ -81,7 +81,10 @@ void VX_LevelSelection::LevelsInit() {
     for (std::size_t k = 0; k < LevelButtons.size(); ++k) {
         if (!LevelButtons[k]) continue;
         const auto index = static_cast<std::int32_t>(k);
-        LevelButtons[k]->interactable = index < unlockedLevels && index < PlayableLevels;
+        const bool open = index < unlockedLevels && index < PlayableLevels;
+        LevelButtons[k]->interactable = open;
+        // A closed level shows its padlock, if the button has one.
+        if (engine::GameObject* lock = LevelButtons[k]->gameObject().findDescendant("Lock")) lock->setActive(!open);
     }
 }
 
