@@ -240,9 +240,12 @@ TEST_F(MenuScenesTest, LevelButtonsFollowTheSavedLevelAndTheUnlockVideo) {
         levels.PlayableLevels = c.playable;
         save().Level = c.saved;
         levels.LevelsInit();
-        for (std::size_t k = 0; k < 10; ++k)
-            EXPECT_EQ(interactable("LevelsPanel/" + std::to_string(k + 1)), k < c.open)
+        for (std::size_t k = 0; k < 10; ++k) {
+            const std::string button = "LevelsPanel/" + std::to_string(k + 1);
+            EXPECT_EQ(interactable(button), k < c.open)
                 << "locked " << c.locked << ", playable " << c.playable << ", saved " << c.saved << ", button " << k;
+            EXPECT_EQ(shown(button + "/Lock"), k >= c.open) << button;
+        }
     }
     levels.Locked = true;
     levels.PlayableLevels = 6;
