@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/audio/BKMusic.h"
+#include "game/menus/MenuCommon.h"
 #include "game/menus/VX_LevelSelection.h"
 #include "game/menus/VX_MainMenu.h"
 #include "game/menus/VX_PlayerSelection.h"
@@ -77,7 +77,7 @@ void MenuButton::start() {
 }
 
 void MenuButton::run() const {
-    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
+    playButtonSound();
     if (operation == "Hide") {
         if (target) target->setActive(false);
         return;

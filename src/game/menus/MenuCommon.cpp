@@ -1,5 +1,6 @@
 #include "game/menus/MenuCommon.h"
 
+#include "game/audio/BKMusic.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/level/GameManager.h"
@@ -28,6 +29,10 @@ void requestPurchaseVideo(std::function<void()> granted) {
 }
 
 void showNative(std::string_view placement) { ClientIdeSystem::Control(ClientIde::Native, placement); }
+
+void playButtonSound() {
+    if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
+}
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);

@@ -19,6 +19,9 @@ void requestPurchaseVideo(std::function<void()> granted);
 
 void showNative(std::string_view placement);
 
+// Every tap of a menu button sounds.
+void playButtonSound();
+
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown);
 
 }  // namespace game

@@ -69,6 +69,7 @@ void VX_LevelSelection::collectButtons() {
         const auto level = static_cast<std::int32_t>(LevelButtons.size()) + 1;
         engine::Ref<VX_LevelSelection> self = this;
         button->onClick.subscribe(*this, [self, level] {
+            playButtonSound();
             if (self) self->PlayLevel(level);
         });
         LevelButtons.emplace_back(button);
