@@ -37,6 +37,8 @@
   // options.send(object, method, payload): a message to the game.
   // options.channel: name of channels/<name>.json.
   // options.ads: 'manual' (overlay with countdown), 'auto-ok' or 'auto-fail'.
+  // options.nativeAds: 'sample' answers every native and icon placement with
+  // a sample ad for the game to draw; otherwise the placement only shows its label.
   // options.layer: the element overlays go into. options.language: 'zh' or 'en'.
   function createReferenceHost(options) {
     var layer = options.layer;
@@ -143,6 +145,7 @@
     }
     function nativeAd(code) {
       label(t.native + ' ' + code);
+      if (options.nativeAds !== 'sample') return;
       answer('callNaviteData', JSON.stringify({
         code: 200, adList: [sampleAd('sample-native-' + code, 7)],
         config: { closeBgBtn: false, isTest: false, isTextBtn: true, closeBtnWidth: 60, closeBtnHeight: 60, closePosX: -30, closePosY: 30 }
@@ -150,6 +153,7 @@
     }
     function iconAd(where) {
       label(t.icon + ' ' + where);
+      if (options.nativeAds !== 'sample') return;
       answer('callIconNaviteData', JSON.stringify({
         code: 200, adList: [sampleAd('sample-icon-' + where, 5)],
         config: { closeBtnWidth: 40, closeBtnHeight: 40, closePosX: -20, closePosY: 20 },

@@ -76,6 +76,7 @@
     send: send,
     channel: query.get('channel') || 'test',
     ads: query.get('ads') || 'manual',
+    nativeAds: query.get('native') || 'none',
     layer: document.getElementById('host-layer'),
     language: chinese ? 'zh' : 'en'
   });
@@ -191,8 +192,11 @@
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
   window.Module = {
-    // ?panel=NAME[,NAME...]: only those panels, over a plain backdrop (to look at one).
-    arguments: query.get('panel') ? ['--panel', query.get('panel')] : [],
+    // ?panel=NAME[,NAME...]: only those panels, over a plain backdrop (to look
+    // at one); "?start=menu" opens the template menu scenes instead of the
+    // game's first scene.
+    arguments: [].concat(query.get('panel') ? ['--panel', query.get('panel')] : [],
+      query.get('start') ? ['--start', query.get('start')] : []),
     canvas: canvas,
     host: host,
     storedData: storedData,

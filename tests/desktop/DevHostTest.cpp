@@ -56,9 +56,9 @@ protected:
         std::ofstream(privacyFile()) << "Nothing personal is kept.";
     }
 
-    void useHost(AdAnswers ads, std::string channel = "test") {
+    void useHost(AdAnswers ads, std::string channel = "test", bool sampleNativeAds = false) {
         engine::HostBinding::current().install<DevHost>(
-            DevHost::Settings{ads, std::move(channel), privacyFile(), [this] { ++quits_; }}, *overlay_);
+            DevHost::Settings{ads, std::move(channel), privacyFile(), [this] { ++quits_; }, sampleNativeAds}, *overlay_);
     }
 
     // Calls the host, then lets a frame pass so its answer is delivered.
@@ -213,8 +213,16 @@ TEST_F(DevHostTest, OffersEveryMethodTheGameCalls) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(DevHostTest, NativePlacementsAnswerWithSampleAdsTheGameCanDraw) {
+TEST_F(DevHostTest, NativePlacementsOnlyLabelUnlessAskedForSampleAds) {
     useHost(AdAnswers::Manual);
+    call("ADShowNative", "105");
+    call("showIconNavtive", "1");
+    frames(1);
+    EXPECT_TRUE(receiver_->answers.empty());
+}
+
+TEST_F(DevHostTest, NativePlacementsAnswerWithSampleAdsTheGameCanDraw) {
+    useHost(AdAnswers::Manual, "test", true);
     call("ADShowNative", "105");
     call("showIconNavtive", "1");
     frames(1);

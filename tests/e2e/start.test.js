@@ -62,3 +62,18 @@ test('a message over the size limit or that the program cannot make room for is 
     assert.deepEqual(page.errors, []);
   });
 });
+
+test('?start=menu opens the template menus on a new save file, and their play button leads on to the car selection', async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    const page = await openPage(context, served.url + '?start=menu');
+    await waitForLine(page, 'New Game Creation Successful');
+    await page.waitForTimeout(3000);  // the splash stays 2 s
+    // The main menu's play button, bottom centre (at half of 1920 x 1080).
+    await page.mouse.click(450, 462);
+    await waitForLine(page, 'Car Lock Value :False');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});

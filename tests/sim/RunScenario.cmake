@@ -7,8 +7,12 @@ if(SEED_DATA)
   file(COPY "${SEED_DATA}/" DESTINATION "${data}")
   set(data_args --data "${data}")
 endif()
+set(extra_args "")
+if(ARGS_FILE)
+  file(STRINGS "${ARGS_FILE}" extra_args)
+endif()
 execute_process(
-  COMMAND "${SIM}" --lang en --now "2026-12-23 10:00:00" --seed 1 ${data_args} "${SCRIPT}"
+  COMMAND "${SIM}" --lang en --now "2026-12-23 10:00:00" --seed 1 ${data_args} ${extra_args} "${SCRIPT}"
   OUTPUT_VARIABLE actual
   RESULT_VARIABLE rc)
 # The data folder differs per build: lines naming it say <data>.

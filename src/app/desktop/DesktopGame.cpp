@@ -33,9 +33,11 @@ DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<engine::
     engine::HostBinding::current().install<DevHost>(
         DevHost::Settings{options.ads, options.channel,
                           options.privacyFile.empty() ? kBundledPrivacyText : options.privacyFile,
-                          [&window] { window.requestClose(); }},
+                          [&window] { window.requestClose(); }, options.sampleNativeAds},
         overlay);
-    if (options.panels.empty()) {
+    if (!options.startScene.empty()) {
+        runner_->engine().scenes().loadScene(options.startScene);
+    } else if (options.panels.empty()) {
         runner_->engine().scenes().loadScene(0);
     } else {
         game::PanelPreview::install(options.panels);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/menus/StartOption.h"
 #include "game/ui/PanelPreview.h"
 
 namespace desktop {
@@ -26,8 +27,10 @@ std::optional<AdAnswers> adAnswers(std::string_view text) {
 
 const char* const kUsage =
     "usage: truck-game [--data DIR] [--channel NAME] [--ads manual|auto-ok|auto-fail] [--privacy FILE]\n"
+    "                  [--native-ads none|sample]  (sample: native placements get a sample ad to draw)\n"
     "                  [--lang zh|en] [--size WxH] [--hidden] [--frames N --screenshot FILE.png]\n"
     "                  [--panel NAME[,NAME...]]  (those panels shown over a plain backdrop)\n"
+    "                  [--start menu|cars|levels]  (the template menus from the splash, or one selection)\n"
     "keys: F1 shows the last host calls; in a video, Enter completes it and Escape closes it early";
 
 std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +66,12 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             o.language = value;
+        } else if (flag == "--native-ads") {
+            if (value != "none" && value != "sample") {
+                error = "--native-ads takes none or sample";
+                return std::nullopt;
+            }
+            o.sampleNativeAds = value == "sample";
         } else if (flag == "--ads") {
             auto ads = adAnswers(value);
             if (!ads) {
@@ -87,6 +96,13 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
             }
             o.width = *w;
             o.height = *h;
+        } else if (flag == "--start") {
+            auto scene = game::StartSceneFor(value);
+            if (!scene) {
+                error = "--start takes " + std::string(game::kStartOptions);
+                return std::nullopt;
+            }
+            o.startScene = *scene;
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

@@ -13,6 +13,7 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;  // empty: the engine's folder for the game
     std::string channel = "test";      // assets/channels/<channel>.json
     AdAnswers ads = AdAnswers::Manual;
+    bool sampleNativeAds = false;  // --native-ads sample
     std::filesystem::path privacyFile;  // empty: the bundled text
     std::optional<std::string> language;
     int width = 1280, height = 720;
@@ -23,6 +24,8 @@ struct DesktopOptions {
     // Panels shown in order over a plain backdrop instead of the game's first
     // scene (to look at and screenshot one panel in one language).
     std::vector<std::string> panels;
+    // The scene opened first instead of the game's first one (--start menu).
+    std::string startScene;
 };
 
 extern const char* const kUsage;

@@ -32,10 +32,10 @@ constexpr const char* kSampleIconAd =
     R"( "icon": {"type": 1, "horizontal": "right", "vertical": "top", "horizontal_num": 40, "vertical_num": 140}})";
 
 template <class Shown>
-auto withSample(Shown shown, const char* method, const char* ad) {
-    return [shown, method, ad](const std::string& argument) {
+auto withSample(Shown shown, const bool& send, const char* method, const char* ad) {
+    return [shown, &send, method, ad](const std::string& argument) {
         shown(argument);
-        answer(method, ad);
+        if (send) answer(method, ad);
     };
 }
 
@@ -58,10 +58,10 @@ DevHost::DevHost(Settings settings, DevOverlay& overlay) : settings_(std::move(s
         {std::string(ClientIde::ChannelInfo), [this](const std::string&) { answer("callChannel", channelConfiguration()); }},
         {std::string(ClientIde::Video), [this](const std::string& tag) { video(tag); }},
         {std::string(ClientIde::TestVideo), [this](const std::string& tag) { video(tag); }},
-        {std::string(ClientIde::Native), withSample(label("Native ad", "原生广告"), "callNaviteData", kSampleNativeAd)},
-        {std::string(ClientIde::TestNative), withSample(label("Native ad", "原生广告"), "callNaviteData", kSampleNativeAd)},
+        {std::string(ClientIde::Native), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData", kSampleNativeAd)},
+        {std::string(ClientIde::TestNative), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData", kSampleNativeAd)},
         {std::string(ClientIde::TestInterstitial), label("Interstitial ad", "插屏广告")},
-        {std::string(ClientIde::iconNative), withSample(label("Icon ad", "图标广告"), "callIconNaviteData", kSampleIconAd)},
+        {std::string(ClientIde::iconNative), withSample(label("Icon ad", "图标广告"), settings_.sampleNativeAds, "callIconNaviteData", kSampleIconAd)},
         {std::string(ClientIde::MoreExciting), label("More games", "更多游戏")},
         {std::string(ClientIde::Logout), label("Logged out", "已退出登录")},
         {std::string(ClientIde::onSideBar), label("Side card", "侧边栏")},

@@ -23,6 +23,7 @@ public:
         std::string channel = "test";        // assets/channels/<channel>.json
         std::filesystem::path privacyFile;  // the text of the privacy policy
         std::function<void()> quit;         // the game asked to end
+        bool sampleNativeAds = false;       // native placements answered with a sample ad
     };
 
     DevHost(Settings settings, DevOverlay& overlay);

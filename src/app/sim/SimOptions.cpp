@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "SimText.h"
+#include "game/menus/StartOption.h"
 
 namespace sim {
 
@@ -39,6 +40,9 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
         } else if (arg == "--screen") {
             options.screen = parseSize(value);
             if (!options.screen) error = "--screen takes WxH in pixels";
+        } else if (arg == "--start") {
+            if (auto scene = game::StartSceneFor(value)) options.startScene = *scene;
+            else error = "--start takes " + std::string(game::kStartOptions);
         } else {
             error = "unknown option " + arg;
         }

@@ -67,7 +67,8 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
     };
 
     if (options.screen) engine::Screen::setSize(options.screen->first, options.screen->second);
-    engine_->scenes().loadScene(0);
+    if (options.startScene.empty()) engine_->scenes().loadScene(0);
+    else engine_->scenes().loadScene(options.startScene);
     driver_->frames(1);
 }
 
