@@ -4,18 +4,13 @@
 // neither ends nor slows down while it is measured.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "GameBenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/HostBinding.h"
-#include "engine/platform/ScriptedHost.h"
-#include "game/host/ScriptedAnswers.h"
 #include "game/level/GameManager.h"
 #include "game/progress/BrawnManager.h"
 
@@ -24,14 +19,8 @@ using namespace engine;
 namespace {
 
 void LevelDrivingFrame(benchmark::State& state) {
-    Log::setConsoleEnabled(false);
-    const auto data = std::filesystem::temp_directory_path() / "truck-bench-level";
-    std::filesystem::remove_all(data);
-    EngineConfig config;
-    config.dataFolder = data;
-    config.clock = std::make_unique<ManualClock>();
-    Engine engine(std::move(config));
-    game::ScriptedAnswers::defaults(HostBinding::current().install<ScriptedHost>());
+    GameBenchEngine bench("truck-bench-level");
+    Engine& engine = *bench.engine;
     HeadlessDriver driver(engine);
     game::BrawnManager::Instance().tempLevelId = 1;
     game::GameManager::Instance().CurrentPlayer = 3;
@@ -47,7 +36,6 @@ void LevelDrivingFrame(benchmark::State& state) {
     }
     for (auto _ : state) driver.frames(1);
     state.counters["timeScale"] = Time::timeScale();  // 1: still playing
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(LevelDrivingFrame);
 

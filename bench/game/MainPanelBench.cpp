@@ -2,15 +2,10 @@
 // pulsing play buttons, no input, in the main scene of a returning player.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "GameBenchEngine.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/platform/HostBinding.h"
-#include "engine/platform/ScriptedHost.h"
 #include "engine/prefs/KeyValueStore.h"
-#include "game/host/ScriptedAnswers.h"
 #include "game/ui/UIManagerK.h"
 
 using namespace engine;
@@ -25,14 +20,8 @@ bool mainPanelAlone() {
 }
 
 void MainPanelIdleFrame(benchmark::State& state) {
-    Log::setConsoleEnabled(false);
-    const auto data = std::filesystem::temp_directory_path() / "truck-bench-main-panel";
-    std::filesystem::remove_all(data);
-    EngineConfig config;
-    config.dataFolder = data;
-    config.clock = std::make_unique<ManualClock>();
-    Engine engine(std::move(config));
-    game::ScriptedAnswers::defaults(HostBinding::current().install<ScriptedHost>());
+    GameBenchEngine bench("truck-bench-main-panel");
+    Engine& engine = *bench.engine;
     Prefs::setString("Agree to the privacy policy", "Agreed");
     Prefs::setInt("FirstTestValue", 1);
     Prefs::setInt("TestBrawns", 7);  // below the cap: the countdown runs
@@ -45,7 +34,6 @@ void MainPanelIdleFrame(benchmark::State& state) {
     }
     driver.frames(120);  // fade-in and button entrance done: only the pulse moves
     for (auto _ : state) driver.frames(1);
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(MainPanelIdleFrame);
 
