@@ -91,8 +91,12 @@ TEST_P(HealthAdviceTest, ShowsTheRatingAndTextsTheChannelReports) {
     }
     EXPECT_EQ(active("hdView/SCI_author"), GetParam().author);
     EXPECT_EQ(active("hdView/SCI_number"), GetParam().number);
-    if (GetParam().author) EXPECT_EQ(text("SCI_author"), "Author Ltd");
-    if (GetParam().number) EXPECT_EQ(text("SCI_number"), "ISBN 978-7");
+    if (GetParam().author) {
+        EXPECT_EQ(text("SCI_author"), "Author Ltd");
+    }
+    if (GetParam().number) {
+        EXPECT_EQ(text("SCI_number"), "ISBN 978-7");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

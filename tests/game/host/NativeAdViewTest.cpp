@@ -125,7 +125,9 @@ TEST_F(NativeAdViewTest, EachCreativeTypeDrawsItsPicturesOrStops) {
             ASSERT_NE(picture(c.picture), nullptr);
             EXPECT_EQ(picture(c.picture)->pivot(), (engine::Vec2{0, 0}));
         }
-        if (c.shown) EXPECT_EQ(text("AdTitle"), "Big Truck");
+        if (c.shown) {
+            EXPECT_EQ(text("AdTitle"), "Big Truck");
+        }
     }
     // Three pictures: the group's own image and image i for address i.
     EXPECT_EQ(transport->started.size(), 0u);
