@@ -4,6 +4,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const test = require('node:test');
 const { serve } = require('../../web/serve.js');
 
 const tools = process.env.TRUCK_TOOLS || path.join(__dirname, '../../.cache/e2e-tools');
@@ -56,6 +57,20 @@ async function waitForLine(page, text, timeout = 5000) {
   }
 }
 
+// The pixels of a PNG (base64), decoded by the page itself: the source of a
+// function for page.evaluate, which takes no functions from this side.
+const PIXELS_IN_PAGE = `(async (b64) => {
+  const img = new Image();
+  img.src = 'data:image/png;base64,' + b64;
+  await img.decode();
+  const c = document.createElement('canvas');
+  c.width = img.width;
+  c.height = img.height;
+  const ctx = c.getContext('2d');
+  ctx.drawImage(img, 0, 0);
+  return ctx.getImageData(0, 0, c.width, c.height);
+})`;
+
 // Takes a screenshot (saved under TRUCK_SCREENSHOTS as name.png) and returns
 // the colour at each point and the number of nearly white pixels in each
 // region ([left, top, right, bottom]), all as fractions of the viewport from
@@ -67,16 +82,9 @@ async function look(page, name, { points = [], regions = [] } = {}) {
     fs.mkdirSync(dir, { recursive: true });
     fs.writeFileSync(path.join(dir, `${name}.png`), png);
   }
-  return page.evaluate(async ({ b64, points, regions }) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const ctx = c.getContext('2d');
-    ctx.drawImage(img, 0, 0);
-    const { data } = ctx.getImageData(0, 0, c.width, c.height);
+  return page.evaluate(async ({ b64, points, regions, decode }) => {
+    const c = await eval(decode)(b64);
+    const { data } = c;
     const at = (x, y) => {
       const i = (Math.floor(y) * c.width + Math.floor(x)) * 4;
       return [data[i], data[i + 1], data[i + 2]];
@@ -91,7 +99,7 @@ async function look(page, name, { points = [], regions = [] } = {}) {
     };
     return { colours: colours.size, samples: points.map(([fx, fy]) => at(fx * c.width, fy * c.height)),
       white: regions.map(white) };
-  }, { b64: png.toString('base64'), points, regions });
+  }, { b64: png.toString('base64'), points, regions, decode: PIXELS_IN_PAGE });
 }
 
 // Compares a screenshot (PNG bytes) with the reference picture file, as the
@@ -115,18 +123,8 @@ async function compareWithReference(page, png, file, { channelTolerance = 40, di
     return `; see ${actual}`;
   };
   if (!fs.existsSync(file)) return { passed: false, verdict: `no reference ${file} (TRUCK_UPDATE_REFERENCES=1 writes it)${keep()}` };
-  const counted = await page.evaluate(async ({ actual, expected, channelTolerance }) => {
-    const pixels = async (b64) => {
-      const img = new Image();
-      img.src = 'data:image/png;base64,' + b64;
-      await img.decode();
-      const c = document.createElement('canvas');
-      c.width = img.width;
-      c.height = img.height;
-      const ctx = c.getContext('2d');
-      ctx.drawImage(img, 0, 0);
-      return ctx.getImageData(0, 0, c.width, c.height);
-    };
+  const counted = await page.evaluate(async ({ actual, expected, channelTolerance, decode }) => {
+    const pixels = eval(decode);
     const [a, e] = [await pixels(actual), await pixels(expected)];
     if (a.width !== e.width || a.height !== e.height) return { size: `${e.width}x${e.height} against ${a.width}x${a.height}` };
     let differing = 0;
@@ -136,10 +134,26 @@ async function compareWithReference(page, png, file, { channelTolerance = 40, di
       if (worst > channelTolerance) differing++;
     }
     return { differing, share: differing / (a.width * a.height) };
-  }, { actual: png.toString('base64'), expected: fs.readFileSync(file).toString('base64'), channelTolerance });
+  }, { actual: png.toString('base64'), expected: fs.readFileSync(file).toString('base64'), channelTolerance,
+    decode: PIXELS_IN_PAGE });
   if (counted.size) return { passed: false, verdict: `reference is ${counted.size}${keep()}` };
   const verdict = `${counted.differing} pixels differ (${(counted.share * 100).toFixed(2)}%, allowed ${differingShare * 100}%)`;
   return counted.share <= differingShare ? { passed: true, verdict } : { passed: false, verdict: verdict + keep() };
 }
 
-module.exports = { launch, serveBundle, openPage, waitForLine, look, compareWithReference };
+// One browser and the game's bundle for a whole test file (node:test),
+// opened before its first test and closed after its last.
+function withGameSuite() {
+  const suite = {};
+  test.before(async () => {
+    suite.browser = await launch();
+    suite.served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+  });
+  test.after(async () => {
+    await suite.browser.close();
+    suite.served.close();
+  });
+  return suite;
+}
+
+module.exports = { launch, serveBundle, openPage, waitForLine, look, compareWithReference, withGameSuite };

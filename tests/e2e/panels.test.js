@@ -10,7 +10,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launch, serveBundle, compareWithReference } = require('./browser.js');
+const { withGameSuite, compareWithReference } = require('./browser.js');
 
 const VIEWPORT = { width: 960, height: 540 };
 const REFERENCES = path.join(__dirname, '../reference');
@@ -73,27 +73,19 @@ const SHOTS = [
 ];
 const LOCALES = { zh: 'zh-CN', en: 'en-US' };
 
-let browser, served;
-test.before(async () => {
-  browser = await launch();
-  served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
-});
-test.after(async () => {
-  await browser.close();
-  served.close();
-});
+const suite = withGameSuite();
 
 for (const [name, query, before, settle] of SHOTS) {
   for (const [language, locale] of Object.entries(LOCALES)) {
     test(`${name} in ${language} looks as its reference`, async () => {
-      const context = await browser.newContext({ viewport: VIEWPORT, locale });
+      const context = await suite.browser.newContext({ viewport: VIEWPORT, locale });
       try {
         const page = await context.newPage();
         page.errors = [];
         page.on('pageerror', (e) => page.errors.push(e.message));
         await page.clock.install({ time: new Date('2026-12-23T10:00:00') });
         await page.clock.pauseAt(new Date('2026-12-23T10:00:01'));
-        await page.goto(served.url + query);
+        await page.goto(suite.served.url + query);
         const loaded = () => page.evaluate(() => document.getElementById('loading').classList.contains('done'));
         for (let i = 0; i < 60 * 20 && !(await loaded()); i++) {
           await run(page, FRAME_MS);

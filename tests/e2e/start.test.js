@@ -4,22 +4,14 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, serveBundle, openPage, waitForLine } = require('./browser.js');
+const { withGameSuite, openPage, waitForLine } = require('./browser.js');
 
-let browser, served;
-test.before(async () => {
-  browser = await launch();
-  served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
-});
-test.after(async () => {
-  await browser.close();
-  served.close();
-});
+const suite = withGameSuite();
 
 async function withGame(use) {
-  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });
   try {
-    await use(await openPage(context, served.url));
+    await use(await openPage(context, suite.served.url));
   } finally {
     await context.close();
   }
@@ -64,9 +56,9 @@ test('a message over the size limit or that the program cannot make room for is 
 });
 
 test('?start=menu opens the template menus on a new save file, and their play button leads on to the car selection', async () => {
-  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });
   try {
-    const page = await openPage(context, served.url + '?start=menu');
+    const page = await openPage(context, suite.served.url + '?start=menu');
     await waitForLine(page, 'New Game Creation Successful');
     await page.waitForTimeout(3000);  // the splash stays 2 s
     // The main menu's play button, bottom centre (at half of 1920 x 1080).

@@ -28,6 +28,7 @@ struct Running {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Renderer> renderer;
     double lastSeconds = 0;
+    bool picturesReady = false;
     bool shown = false;
 };
 
@@ -51,7 +52,8 @@ void frame() {
     const double now = emscripten_get_now() / 1000.0;
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
-    if (!picturesReady()) return;  // drawn once the atlas is decoded
+    // Drawn once the atlas is decoded; asked of the page until it is.
+    if (!running->picturesReady && !(running->picturesReady = picturesReady())) return;
     running->renderer->render();
     reportFrameCost(running->renderer->stats().drawCalls, emscripten_get_now() - now * 1000.0);
     if (!running->shown) {
