@@ -205,6 +205,19 @@ test('the probe page: keys reach the engine by their names', async () => {
   });
 });
 
+test('the probe page: an address the engine opens comes up in a new tab without a way back to the game', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const opened = 'http://127.0.0.1:9/rate-us';  // the probe's kOpenedPage, answered here
+    await context.route(opened, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<p>rated</p>' }));
+    const page = await openPage(context, url);
+    const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 5000 }), page.keyboard.press('KeyO')]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), opened);
+    assert.equal(await tab.evaluate(() => window.opener), null);
+    await waitForLine(page, `UrlOpener: opening "${opened}"`);
+  });
+});
+
 test('the probe page: the screen follows the size of the window', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
