@@ -143,11 +143,12 @@
         creativeType: creativeType, imgUrlList: [pageAddress('ad-sample-truck.png')], icon: pageAddress('ad-sample-icon.png')
       };
     }
-    function nativeAd(code) {
+    // The test placement sends a video ad: its cover plays the game's own clip.
+    function nativeAd(code, video) {
       label(t.native + ' ' + code);
       if (options.nativeAds !== 'sample') return;
       answer('callNaviteData', JSON.stringify({
-        code: 200, adList: [sampleAd('sample-native-' + code, 7)],
+        code: 200, adList: [sampleAd((video ? 'sample-video-' : 'sample-native-') + code, video ? 6 : 7)],
         config: { closeBgBtn: false, isTest: false, isTextBtn: true, closeBtnWidth: 60, closeBtnHeight: 60, closePosX: -30, closePosY: 30 }
       }));
     }
@@ -167,8 +168,8 @@
       onChannelInfo: function () { channelConfiguration().then(function (json) { answer('callChannel', json); }); },
       ADShowVideo: video,
       TestADShowVideo: video,
-      ADShowNative: nativeAd,
-      TestADShowNative: nativeAd,
+      ADShowNative: function (code) { nativeAd(code, false); },
+      TestADShowNative: function (code) { nativeAd(code, true); },
       TestADInterstitial: function () { label(t.interstitial); },
       showIconNavtive: iconAd,
       ADShowTost: toast,

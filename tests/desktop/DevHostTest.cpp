@@ -3,12 +3,17 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "DevHost.h"
 #include "DevOverlay.h"
 #include "EngineFixture.h"
+#include "SamplePictureServer.h"
+#include "engine/assets/Prefab.h"
+#include "engine/net/Http.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
+#include "game/host/ADCanvasIconInfo.h"
+#include "game/host/ADCanvasInfo.h"
 #include "game/host/HostJson.h"
 #include "game/host/KelNaviteAdData.h"
 #include "game/localization/LanguageManager.h"
@@ -56,9 +63,12 @@ protected:
         std::ofstream(privacyFile()) << "Nothing personal is kept.";
     }
 
-    void useHost(AdAnswers ads, std::string channel = "test", bool sampleNativeAds = false) {
+    void useHost(AdAnswers ads, std::string channel = "test", bool sampleNativeAds = false,
+                 std::string samplePictures = "") {
         engine::HostBinding::current().install<DevHost>(
-            DevHost::Settings{ads, std::move(channel), privacyFile(), [this] { ++quits_; }, sampleNativeAds}, *overlay_);
+            DevHost::Settings{ads, std::move(channel), privacyFile(), [this] { ++quits_; }, sampleNativeAds,
+                              std::move(samplePictures)},
+            *overlay_);
     }
 
     // Calls the host, then lets a frame pass so its answer is delivered.
@@ -237,6 +247,66 @@ TEST_F(DevHostTest, NativePlacementsAnswerWithSampleAdsTheGameCanDraw) {
         ASSERT_EQ(ad->adList.size(), 1u);
         EXPECT_FALSE(ad->adList[0].adId.empty());
     }
+}
+
+TEST_F(DevHostTest, SampleAdsDrawWithPicturesFromTheLoopbackServer) {
+    auto server = desktop::SamplePictureServer::start(TRUCK_SAMPLE_PICTURES, {desktop::kSamplePicture, desktop::kSampleIcon});
+    ASSERT_TRUE(server);
+    useHost(AdAnswers::Manual, "test", true, server->baseUrl());
+    call("ADShowNative", "105");
+    call("TestADShowNative", "101");
+    call("showIconNavtive", "1");
+    frames(1);
+    ASSERT_EQ(receiver_->answers.size(), 3u);
+    auto ad = [&](std::size_t i) {
+        std::string error;
+        auto parsed = game::parseJsonRecord<game::KelNaviteAdData>(receiver_->answers[i].payload, error);
+        EXPECT_TRUE(parsed) << error;
+        return parsed.value_or(game::KelNaviteAdData{});
+    };
+
+    // The game's own views draw them and fetch the pictures over HTTP.
+    engine::GameObject* canvas = engine::instantiate("Prefabs/AdCanvas");
+    ASSERT_TRUE(canvas);
+    auto* full = canvas->getComponent<game::ADCanvasInfo>();
+    auto* icon = canvas->getComponent<game::ADCanvasIconInfo>();
+    full->showNativeAD(ad(0));
+    icon->showNativeAD(ad(2));
+    const auto arrived = [&] { return full->AdSmallImage->sprite && icon->Icon_miniAdImage->sprite; };
+    for (int i = 0; i < 500 && !arrived(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(arrived());
+    EXPECT_EQ(full->AdSmallImage->sprite->size(), (engine::Vec2{256, 160}));
+    EXPECT_EQ(icon->Icon_miniAdImage->sprite->size(), (engine::Vec2{256, 256}));
+
+    // The test placement's video ad: the same picture as the cover.
+    full->showNativeAD(ad(1));
+    for (int i = 0; i < 500 && !full->Advideo->sprite; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(full->Advideo->sprite);
+    EXPECT_EQ(full->Advideo->sprite->size(), (engine::Vec2{256, 160}));
+    EXPECT_TRUE(engine::findWidget("AdVideoGroup/Func", true));
+}
+
+TEST_F(DevHostTest, TheSamplePictureServerServesOnlyItsPictures) {
+    auto server = desktop::SamplePictureServer::start(TRUCK_SAMPLE_PICTURES, {desktop::kSamplePicture});
+    ASSERT_TRUE(server);
+    for (const std::string name : {"privacy.txt", "../web/privacy.txt", "%2e%2e/privacy.txt", ""}) {
+        SCOPED_TRACE(name);
+        auto request = engine::Http::get(server->baseUrl() + name);
+        for (int i = 0; i < 500 && !request->isDone(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(request->isDone());
+        EXPECT_FALSE(request->result().ok);
+        EXPECT_EQ(request->result().status, 404);
+    }
+    EXPECT_FALSE(desktop::SamplePictureServer::start(TRUCK_SAMPLE_PICTURES, {"no-such-picture.png"}));
 }
 
 TEST_F(DevHostTest, F1ListsTheLastHostCalls) {

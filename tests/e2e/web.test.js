@@ -205,6 +205,19 @@ test('the probe page: keys reach the engine by their names', async () => {
   });
 });
 
+test('the probe page: an address the engine opens comes up in a new tab without a way back to the game', async () => {
+  await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
+    const opened = 'http://127.0.0.1:9/rate-us';  // the probe's kOpenedPage, answered here
+    await context.route(opened, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<p>rated</p>' }));
+    const page = await openPage(context, url);
+    const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 5000 }), page.keyboard.press('KeyO')]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), opened);
+    assert.equal(await tab.evaluate(() => window.opener), null);
+    await waitForLine(page, `UrlOpener: opening "${opened}"`);
+  });
+});
+
 test('the probe page: the screen follows the size of the window', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
@@ -387,6 +400,21 @@ test('the game page: a native ad sent as data is drawn with its picture fetched 
     await page.waitForTimeout(200);
     const picture = await look(page, 'web-native-ad-picture');
     assert.ok(picture.colours > texts.colours + 5, `the picture adds colours: ${texts.colours} -> ${picture.colours}`);
+
+    // A video ad: the host's picture is the cover until the play button over
+    // it plays the game's clip (its sky fills the cover's top left corner).
+    page.lines = page.lines.filter((l) => !l.includes('图片加载完成'));
+    await send(ad('e2e-video', 6));
+    await waitForCall(page, 'reportAdShow', 'e2e-video');
+    await waitForLine(page, '图片加载完成256x160');
+    await page.waitForTimeout(200);
+    const COVER_CORNER = [0.34, 0.32], PLAY_BUTTON = [0.5, 0.465];
+    const poster = await look(page, 'web-native-ad-video-poster', { points: [COVER_CORNER] });
+    assert.ok(poster.samples[0][0] > 200, `the cover's corner before playing: ${poster.samples[0]}`);
+    await page.mouse.click(VIEWPORT.width * PLAY_BUTTON[0], VIEWPORT.height * PLAY_BUTTON[1]);
+    await page.waitForTimeout(300);
+    const playing = await look(page, 'web-native-ad-video-playing', { points: [COVER_CORNER] });
+    near(playing.samples[0], [143, 211, 255], 'the clip\'s sky on the cover', 12);
     assert.deepEqual(page.errors, []);
   });
 });

@@ -29,6 +29,7 @@ void addShopArt(std::vector<SpriteArt>& out);      // the paint and gun shops' p
 void addRewardsSignArt(std::vector<SpriteArt>& out);  // sign-in days, gift pack, free-spin wheel
 void addRewardsDrawArt(std::vector<SpriteArt>& out);  // wheel, lottery and nine-grid pieces
 void addDrivingArt(std::vector<SpriteArt>& out);   // steering wheels and arrows of the level screen
+void addVideoAdArt(std::vector<SpriteArt>& out);   // the frames of the native ad's sample video
 
 // A colour family of the glossy style: top of the face, its base, and the
 // lip and outline below it.

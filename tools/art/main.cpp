@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     art::addRewardsSignArt(catalogue);
     art::addRewardsDrawArt(catalogue);
     art::addDrivingArt(catalogue);
+    art::addVideoAdArt(catalogue);
 
     // The folder holds exactly this art: pictures of removed sprites go.
     for (const auto& entry : fs::directory_iterator(out))

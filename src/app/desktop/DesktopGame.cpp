@@ -11,6 +11,7 @@ namespace desktop {
 namespace {
 
 const std::filesystem::path kBundledPrivacyText = TRUCK_PRIVACY_TEXT;
+const std::filesystem::path kSamplePictureFolder = TRUCK_SAMPLE_PICTURES;
 
 }  // namespace
 
@@ -30,10 +31,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, std::unique_ptr<engine::
     DevOverlay& overlay = DevOverlay::create();
     runner_->input().interceptKey = [&overlay](int key) { return overlay.handleKey(key); };
     engine::DesktopWindow& window = runner_->window();
+    if (options.sampleNativeAds) samplePictures_ = SamplePictureServer::start(kSamplePictureFolder, {kSamplePicture, kSampleIcon});
     engine::HostBinding::current().install<DevHost>(
         DevHost::Settings{options.ads, options.channel,
                           options.privacyFile.empty() ? kBundledPrivacyText : options.privacyFile,
-                          [&window] { window.requestClose(); }, options.sampleNativeAds},
+                          [&window] { window.requestClose(); }, options.sampleNativeAds,
+                          samplePictures_ ? samplePictures_->baseUrl() : ""},
         overlay);
     if (!options.startScene.empty()) {
         runner_->engine().scenes().loadScene(options.startScene);

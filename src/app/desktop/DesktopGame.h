@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "DesktopOptions.h"
+#include "SamplePictureServer.h"
 #include "engine/platform/desktop/DesktopRunner.h"
 
 namespace desktop {
@@ -21,6 +22,7 @@ private:
     int runForScreenshot();
 
     DesktopOptions options_;
+    std::unique_ptr<SamplePictureServer> samplePictures_;  // with --native-ads sample
     std::unique_ptr<engine::DesktopRunner> runner_;
 };
 

@@ -1,6 +1,9 @@
 #include "DevHost.h"
 
 #include "DevOverlay.h"
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/AtomicFile.h"
@@ -19,23 +22,41 @@ void answer(const char* method, const std::string& payload) {
     engine::HostBinding::receive(game::ClientIdeMessage::kObjectName, method, payload);
 }
 
-// Sample native ads sent as data, as hosts that let the game draw them do.
-// Texts only: the desktop has no server for pictures (the web page's host
-// sends the same with pictures).
-constexpr const char* kSampleNativeAd =
-    R"({"code": 200, "adList": [{"adId": "sample-native", "title": "Monster Truck Rally", "source": "Sample advertiser",)"
-    R"( "clickBtnTxt": "Play now", "creativeType": 5}], "config": {"isTextBtn": true, "closeBtnWidth": 60,)"
-    R"( "closeBtnHeight": 60, "closePosX": -30, "closePosY": 30}})";
-constexpr const char* kSampleIconAd =
-    R"({"code": 200, "adList": [{"adId": "sample-icon", "title": "Monster Truck Rally", "source": "Sample advertiser",)"
-    R"( "creativeType": 5}], "config": {"closeBtnWidth": 40, "closeBtnHeight": 40, "closePosX": -20, "closePosY": 20},)"
-    R"( "icon": {"type": 1, "horizontal": "right", "vertical": "top", "horizontal_num": 40, "vertical_num": 140}})";
+// Sample native ads sent as data, as hosts that let the game draw them do,
+// with the pictures at picturesUrl (the sample picture server; none when it
+// is ""). The picture ad is the page's host's; the test placement sends a
+// video ad, whose cover plays the ad canvas's clip.
+std::string sampleNativeAd(const std::string& picturesUrl, bool video) {
+    nlohmann::json item = {{"adId", video ? "sample-video" : "sample-native"}, {"title", "Monster Truck Rally"},
+                           {"source", "Sample advertiser"}, {"clickBtnTxt", "Play now"}, {"creativeType", video ? 6 : 7}};
+    if (!picturesUrl.empty()) item["imgUrlList"] = {picturesUrl + kSamplePicture};
+    else if (video) item["creativeType"] = 5;  // a video ad without its cover would not be shown
+    return nlohmann::json{{"code", 200}, {"adList", {item}},
+                          {"config", {{"isTextBtn", true}, {"closeBtnWidth", 60}, {"closeBtnHeight", 60},
+                                      {"closePosX", -30}, {"closePosY", 30}}}}
+        .dump();
+}
 
-template <class Shown>
-auto withSample(Shown shown, const bool& send, const char* method, const char* ad) {
+std::string sampleIconAd(const std::string& picturesUrl) {
+    nlohmann::json item = {{"adId", "sample-icon"}, {"title", "Monster Truck Rally"}, {"source", "Sample advertiser"},
+                           {"creativeType", 5}};
+    nlohmann::json icon = {{"type", 1}, {"horizontal", "right"}, {"vertical", "top"}, {"horizontal_num", 40},
+                           {"vertical_num", 140}};
+    if (!picturesUrl.empty()) {
+        item["icon"] = picturesUrl + kSampleIcon;
+        icon["type"] = 2;  // the mini icon, as the page's host sends it
+    }
+    return nlohmann::json{{"code", 200}, {"adList", {item}},
+                          {"config", {{"closeBtnWidth", 40}, {"closeBtnHeight", 40}, {"closePosX", -20}, {"closePosY", 20}}},
+                          {"icon", icon}}
+        .dump();
+}
+
+template <class Shown, class Ad>
+auto withSample(Shown shown, const bool& send, const char* method, Ad ad) {
     return [shown, &send, method, ad](const std::string& argument) {
         shown(argument);
-        if (send) answer(method, ad);
+        if (send) answer(method, ad());
     };
 }
 
@@ -58,10 +79,13 @@ DevHost::DevHost(Settings settings, DevOverlay& overlay) : settings_(std::move(s
         {std::string(ClientIde::ChannelInfo), [this](const std::string&) { answer("callChannel", channelConfiguration()); }},
         {std::string(ClientIde::Video), [this](const std::string& tag) { video(tag); }},
         {std::string(ClientIde::TestVideo), [this](const std::string& tag) { video(tag); }},
-        {std::string(ClientIde::Native), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData", kSampleNativeAd)},
-        {std::string(ClientIde::TestNative), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData", kSampleNativeAd)},
+        {std::string(ClientIde::Native), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData",
+                                                    [this] { return sampleNativeAd(settings_.samplePictures, false); })},
+        {std::string(ClientIde::TestNative), withSample(label("Native ad", "原生广告"), settings_.sampleNativeAds, "callNaviteData",
+                                                        [this] { return sampleNativeAd(settings_.samplePictures, true); })},
         {std::string(ClientIde::TestInterstitial), label("Interstitial ad", "插屏广告")},
-        {std::string(ClientIde::iconNative), withSample(label("Icon ad", "图标广告"), settings_.sampleNativeAds, "callIconNaviteData", kSampleIconAd)},
+        {std::string(ClientIde::iconNative), withSample(label("Icon ad", "图标广告"), settings_.sampleNativeAds, "callIconNaviteData",
+                                                        [this] { return sampleIconAd(settings_.samplePictures); })},
         {std::string(ClientIde::MoreExciting), label("More games", "更多游戏")},
         {std::string(ClientIde::Logout), label("Logged out", "已退出登录")},
         {std::string(ClientIde::onSideBar), label("Side card", "侧边栏")},

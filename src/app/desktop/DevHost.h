@@ -12,6 +12,10 @@ namespace desktop {
 
 class DevOverlay;
 
+// The sample ads' pictures (in web/, beside the page's host that sends the same).
+inline constexpr const char* kSamplePicture = "ad-sample-truck.png";
+inline constexpr const char* kSampleIcon = "ad-sample-icon.png";
+
 // The desktop's development host: every host method the game calls, carried
 // out in the window the way a channel's host would, answering through the
 // game's receiver at the start of the next frame. Every call is logged and
@@ -24,6 +28,7 @@ public:
         std::filesystem::path privacyFile;  // the text of the privacy policy
         std::function<void()> quit;         // the game asked to end
         bool sampleNativeAds = false;       // native placements answered with a sample ad
+        std::string samplePictures;         // where the sample ads' pictures are ("": texts only)
     };
 
     DevHost(Settings settings, DevOverlay& overlay);

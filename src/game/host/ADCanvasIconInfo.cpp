@@ -40,7 +40,10 @@ void ADCanvasIconInfo::awake() {
     for (const auto* icon : {&Icon_miniAdCloseIcon, &Icon_AdCloseIcon})
         bindClick(*this, buttonOn(*icon), [this] { onNativeClose(); });
     bindClick(*this, buttonOn(Icon_AdTextGroup), [this] { clicks.clickNativeTextGroup(); });
+    videoPlayButton_ = videoPlayButton(*this, Icon_AdVideoGroup, [this] { Func(); });
 }
+
+bool ADCanvasIconInfo::Func() { return startVideo(Icon_Advideo, videoPlayButton_); }
 
 void ADCanvasIconInfo::infoNative() {
     setShown(Icon_miniAD, false);
@@ -53,6 +56,7 @@ void ADCanvasIconInfo::infoNative() {
     setText(Icon_AdTitle, "");
     for (const auto* image : {&Icon_Advideo, &Icon_AdImage, &Icon_AdSmallImage}) clearPicture(*image);
     for (const auto& image : Icon_AdThreeImages) clearPicture(image);
+    setShown(videoPlayButton_, true);
 }
 
 void ADCanvasIconInfo::showNativeAD(const KelNaviteAdData& data) {

@@ -43,6 +43,8 @@ public:
     void setIconShow(bool show) override;
     void onNativeClose();
     void infoNative();
+    // Plays the video cover's clip (bound to the play button in the asset).
+    bool Func();
 
     NativeAdClicks clicks{kIconViewReports};
 
@@ -50,6 +52,7 @@ protected:
     void awake() override;
 
 private:
+    engine::Ref<engine::GameObject> videoPlayButton_;
     void place(const engine::Ref<engine::GameObject>& object, const KelIconAd& icon);
     void showMiniIcon(const KelNaviteAdItem& item, const KelADConfig& config);
     bool showIconAd(const KelNaviteAdItem& item, const KelADConfig& config);

@@ -38,6 +38,7 @@ void ADCanvasInfo::awake() {
     bindClick(*this, buttonOn(AdCloseIcon), [this] { onNativeClose(); });
     bindClick(*this, buttonOn(AdTextGroup), [this] { clicks.clickNativeTextGroup(); });
     bindOperation(*this, "onNativeDownload", [this] { clicks.onNativeDownload(); });
+    videoPlayButton_ = videoPlayButton(*this, AdVideoGroup, [this] { Func(); });
 }
 
 void ADCanvasInfo::start() {
@@ -56,7 +57,10 @@ void ADCanvasInfo::infoNative() {
     setText(AdTitle, "");
     for (const auto* image : {&Advideo, &AdImage, &AdSmallImage}) clearPicture(*image);
     for (const auto& image : AdThreeImages) clearPicture(image);
+    setShown(videoPlayButton_, true);
 }
+
+bool ADCanvasInfo::Func() { return startVideo(Advideo, videoPlayButton_); }
 
 void ADCanvasInfo::showNativeAD(const KelNaviteAdData& data) {
     infoNative();

@@ -37,12 +37,17 @@ public:
     void onCallNativeClose() override;
     void onNativeClose();
     void infoNative();
+    // Plays the video cover's clip (bound to the play button in the asset).
+    bool Func();
 
     NativeAdClicks clicks{kFullViewReports};
 
 protected:
     void awake() override;
     void start() override;
+
+private:
+    engine::Ref<engine::GameObject> videoPlayButton_;
 };
 
 }  // namespace game

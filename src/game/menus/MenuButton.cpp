@@ -34,8 +34,8 @@ std::function<void(std::int32_t)> on(void (T::*op)(std::int32_t)) {
     };
 }
 
-const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 22>& operations() {
-    static const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 22> table{{
+const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 23>& operations() {
+    static const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 23> table{{
         {"PlayBtn", on(&VX_MainMenu::PlayBtn)},
         {"soundOn", on(&VX_MainMenu::soundOn)},
         {"soundOff", on(&VX_MainMenu::soundOff)},
@@ -48,6 +48,7 @@ const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>,
         {"CloseReward", on(&VX_MainMenu::CloseReward)},
         {"MoreGamesBtn", on(&VX_MainMenu::MoreGamesBtn)},
         {"Exit", on(&VX_MainMenu::Exit)},
+        {"ShowRateUs", on(&VX_MainMenu::ShowRateUs)},
         {"ResetSaveData", on(&VX_MainMenu::ResetSaveData)},
         {"CoinsPurchase", on(&VX_MainMenu::CoinsPurchase)},
         {"UnlockEverything", on(&VX_MainMenu::UnlockEverything)},

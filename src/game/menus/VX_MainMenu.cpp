@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/level/GameManager.h"
@@ -28,7 +29,8 @@ void VX_MainMenu::fields(engine::FieldSet<VX_MainMenu>& f) {
         .field("ExitDialogue", &VX_MainMenu::ExitDialogue)
         .field("coinsText", &VX_MainMenu::coinsText)
         .field("isLiveMainMenu", &VX_MainMenu::isLiveMainMenu)
-        .field("LiveMainMenuObjects", &VX_MainMenu::LiveMainMenuObjects);
+        .field("LiveMainMenuObjects", &VX_MainMenu::LiveMainMenuObjects)
+        .field("rateUsUrl", &VX_MainMenu::rateUsUrl);
 }
 
 void VX_MainMenu::awake() { instance = this; }
@@ -112,6 +114,14 @@ void VX_MainMenu::CloseReward() { closeScreen(rewardPanel); }
 
 void VX_MainMenu::MoreGamesBtn() { ClientIdeSystem::Control(ClientIde::MoreExciting); }
 void VX_MainMenu::Exit() { ClientIdeSystem::Control(ClientIde::Quit); }
+
+void VX_MainMenu::ShowRateUs() {
+    if (rateUsUrl.empty()) {
+        engine::Log::warning("VX_MainMenu: no rateUsUrl is set, the rating page stays closed");
+        return;
+    }
+    engine::UrlOpener::open(rateUsUrl);
+}
 
 void VX_MainMenu::ResetSaveData() {
     VX_SaveLoad::DeleteProgress();

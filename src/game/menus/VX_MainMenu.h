@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/assets/FieldSet.h"
@@ -24,6 +25,9 @@ public:
     engine::Ref<engine::Text> coinsText;
     bool isLiveMainMenu = true;
     std::vector<engine::Ref<engine::GameObject>> LiveMainMenuObjects;
+    // Where ShowRateUs sends the player (the store's rating page); set in the
+    // scene data. Empty: ShowRateUs logs that and opens nothing.
+    std::string rateUsUrl;
 
     static void fields(engine::FieldSet<VX_MainMenu>& f);
 
@@ -40,6 +44,7 @@ public:
     void CloseReward();
     void MoreGamesBtn();
     void Exit();
+    void ShowRateUs();
     void ResetSaveData();
     void CoinsPurchase(std::int32_t coins);
     void UnlockEverything();

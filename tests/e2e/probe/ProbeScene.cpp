@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -70,7 +71,7 @@ private:
 };
 
 // Shows that every key, every finger and every canvas size of the page
-// reach the engine.
+// reach the engine; the O key opens a page through the engine.
 class FrontEndEcho final : public Component {
 protected:
     void awake() override {
@@ -81,6 +82,7 @@ protected:
     void update() override {
         for (int k = 0; k < kKeyCount; ++k)
             if (Input::getKeyDown(static_cast<Key>(k))) Log::info("probe: key " + std::string(keyName(static_cast<Key>(k))));
+        if (Input::getKeyDown(Key::O)) UrlOpener::open(kOpenedPage);
         // The fingers as the interface sees them: through the page's touch bridge.
         const InputSource& fingers = EventSystem::current().inputSource();
         int down = 0;

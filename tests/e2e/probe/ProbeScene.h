@@ -23,6 +23,8 @@ namespace probe {
 
 inline constexpr const char* kSceneName = "FrontEndProbe";
 inline constexpr const char* kClicksKey = "probe.clicks";
+// The page the O key opens (the browser test answers it; nothing listens there).
+inline constexpr const char* kOpenedPage = "http://127.0.0.1:9/rate-us";
 
 struct Block {
     const char* name;

@@ -1,5 +1,6 @@
 // The native ad views: drawing by creativeType, the icon placement, the
-// click and close reports, and pictures that fail or arrive too late.
+// click and close reports, pictures that fail or arrive too late, and the
+// video cover's clip.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,11 +8,13 @@
 #include "HostFixture.h"
 #include "TestPictures.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/WidgetPath.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/host/ADCanvasIconInfo.h"
 #include "game/host/ADCanvasInfo.h"
 
@@ -281,6 +284,75 @@ TEST_F(NativeAdViewTest, TheIconViewShowsTheMiniIconOrTheLargerAd) {
     send("hideIconNavite", "");
     EXPECT_FALSE(active("Icon_NativeGroup"));
     EXPECT_FALSE(active("Icon_NativeAd"));
+}
+
+// The two views' video covers: the message that draws one and where its
+// cover and play button are.
+struct VideoView {
+    const char* method;
+    const char* message;
+    const char* cover;
+    const char* playButton;
+};
+const VideoView kVideoViews[] = {
+    {"callNaviteData", R"({"code": 200, "adList": [{"adId": "v-1", "creativeType": 6, "imgUrlList": ["http://ads.test/a.png"]}]})",
+     "Advideo", "AdVideoGroup/Func"},
+    {"callIconNaviteData",
+     R"({"code": 200, "icon": {"type": 1}, "adList": [{"adId": "v-2", "creativeType": 106, "imgUrlList": ["http://ads.test/a.png"]}]})",
+     "Icon_Advideo", "Icon_AdVideoGroup/Func"},
+};
+
+TEST_F(NativeAdViewTest, FuncPlaysTheCoversClipOverThePosterUntilTheViewIsCleared) {
+    const auto frame = [](int i) { return engine::Resources::load<engine::Sprite>("UI/Sprites/adclip_" + std::to_string(i)).get(); };
+    ASSERT_NE(frame(0), nullptr);
+    for (const VideoView& v : kVideoViews) {
+        SCOPED_TRACE(v.cover);
+        send(v.method, v.message);
+        frames(1);
+        const engine::Sprite* poster = picture(v.cover);
+        ASSERT_NE(poster, nullptr);
+        EXPECT_EQ(poster->width(), 16);  // the host's picture until it plays
+        frames(30);
+        EXPECT_EQ(picture(v.cover), poster);
+
+        click(v.playButton);
+        EXPECT_EQ(picture(v.cover), frame(0));
+        EXPECT_FALSE(active(v.playButton));
+        run(0.3);  // 8 frames a second, in real time
+        EXPECT_EQ(picture(v.cover), frame(2));
+
+        // Cleared while playing: the clip stops and the cover is empty.
+        send(std::string(v.method) == "callNaviteData" ? "hideNavite" : "hideIconNavite", "");
+        EXPECT_EQ(picture(v.cover), nullptr);
+        EXPECT_TRUE(active(v.playButton));
+        run(0.5);
+        EXPECT_EQ(picture(v.cover), nullptr);
+
+        // The next ad shows its own poster and plays from the start again.
+        send(v.method, v.message);
+        frames(1);
+        EXPECT_EQ(picture(v.cover)->width(), 16);
+        click(v.playButton);
+        EXPECT_EQ(picture(v.cover), frame(0));
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(NativeAdViewTest, FuncWithoutAClipOrOnAHiddenCoverLeavesThePoster) {
+    // The cover is hidden until a video ad is drawn.
+    EXPECT_FALSE(full->Func());
+    EXPECT_FALSE(icon->Func());
+
+    full->Advideo->getComponent<engine::VideoPlayer>()->setClip(nullptr);
+    send(kVideoViews[0].method, kVideoViews[0].message);
+    frames(1);
+    const engine::Sprite* poster = picture("Advideo");
+    log.clear();
+    EXPECT_FALSE(full->Func());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no clip"));
+    frames(10);
+    EXPECT_EQ(picture("Advideo"), poster);
+    EXPECT_TRUE(active("AdVideoGroup/Func"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/desktop/XdgUrlOpener.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ std::unique_ptr<DesktopRunner> DesktopRunner::open(const WindowDesc& window, Eng
 DesktopRunner::DesktopRunner(std::unique_ptr<DesktopWindow> window, EngineConfig config)
     : window_(std::move(window)), engine_(std::make_unique<Engine>(platform::withMachineDefaults(std::move(config)))) {
     if (auto speakers = OpenAlBackend::openDefault()) engine_->service<AudioSystem>().useBackend(std::move(speakers));
+    engine_->service<UrlOpener>().useBackend(std::make_unique<XdgUrlOpener>());
     input_ = std::make_unique<DesktopInput>(*window_, *engine_);
     renderer_ = std::make_unique<Renderer>();
     lastSeconds_ = window_->seconds();

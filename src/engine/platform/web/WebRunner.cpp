@@ -8,9 +8,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/web/WebAssets.h"
 #include "engine/platform/web/WebCanvas.h"
+#include "engine/platform/web/WindowUrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
 
@@ -76,6 +78,7 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     expectServedAssets(AssetStore::current());
     Screen::setSize(running->canvas->width(), running->canvas->height());
     engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
+    engine.service<UrlOpener>().useBackend(std::make_unique<WindowUrlOpener>());
     setUp(engine);
     running->lastSeconds = emscripten_get_now() / 1000.0;
     drawWhenPicturesDecoded(reinterpret_cast<std::intptr_t>(&firstFrameOnceDecoded));
