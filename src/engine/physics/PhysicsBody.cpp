@@ -146,7 +146,10 @@ PhysicsBody::PhysicsBody(GameObject& object, btDynamicsWorld& world, std::uint64
         trigger_->setUserIndex(1);
         world.addCollisionObject(trigger_.get());
     }
-    if (rigidbody_) rigidbody->body_ = this;
+    if (rigidbody_) {
+        rigidbody->body_ = this;
+        ++rigidbody->generation_;
+    }
 }
 
 PhysicsBody::~PhysicsBody() {
