@@ -126,7 +126,7 @@ PhysicsBody::PhysicsBody(GameObject& object, btDynamicsWorld& world, std::uint64
         if (kind_ == Kind::Kinematic) solid_->setCollisionFlags(solid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (kind_ != Kind::Fixed) solid_->setActivationState(DISABLE_DEACTIVATION);
         if (kind_ == Kind::Dynamic) {
-            solid_->setDamping(dampingOf(rigidbody->drag), dampingOf(rigidbody->angularDrag));
+            applyDrag();
             if (!rigidbody->useGravity) solid_->setFlags(solid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         }
         world.addRigidBody(solid_.get());
@@ -150,6 +150,12 @@ PhysicsBody::PhysicsBody(GameObject& object, btDynamicsWorld& world, std::uint64
         rigidbody->body_ = this;
         ++rigidbody->generation_;
     }
+}
+
+void PhysicsBody::applyDrag() {
+    const Rigidbody* rigidbody = rigidbody_.get();
+    if (kind_ == Kind::Dynamic && solid_ && rigidbody)
+        solid_->setDamping(dampingOf(rigidbody->drag), dampingOf(rigidbody->angularDrag));
 }
 
 PhysicsBody::~PhysicsBody() {

@@ -33,7 +33,7 @@ public:
     bool isKinematic = false;
     bool useGravity = true;
 
-    // Takes effect at once (rebuilding the body; velocity is kept).
+    // Take effect at once (the first two rebuilding the body; velocity is kept).
     void setKinematic(bool kinematic);
     void setMass(float mass);
     void setDrag(float drag, float angularDrag);

@@ -156,8 +156,6 @@ protected:
     float driven = 0;
 };
 
-// The handbrake key rebuilds the truck's body on the way: its wheels are
-// built anew each time, wherever the new body lies in memory.
 TEST_F(LevelDrive, TheSameKeysFromTheSameStartGiveTheSamePosesBitForBit) {
     using engine::Key;
     std::vector<KeyPress> script = {{0, Key::W, true},   {60, Key::D, true},  {100, Key::D, false},
