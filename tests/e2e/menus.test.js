@@ -60,6 +60,14 @@ test('?start=menu: coins from a video buy a truck in the car selection, and leve
     await tap(page, COINS_2000);
     await page.waitForFunction(() => Module.host.calls.some((c) => c.method === 'ADShowTost' &&
       c.argument === 'Rewards Have Been Distributed'), null, { timeout: 5000 });
+    // The host's toast says so over the play button, and taps go through it.
+    const underToast = await page.evaluate(() => {
+      const toast = document.querySelector('.host-toast');
+      if (!toast) return 'no toast';
+      const r = toast.getBoundingClientRect();
+      return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2).id;
+    });
+    assert.equal(underToast, 'canvas');
     await waitForSave(page, (s) => s.Coins === 2000, '2000 coins');
     await tap(page, CLOSE_REWARD);
 
