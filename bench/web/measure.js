@@ -5,9 +5,12 @@
 // in one context ("warm"), the pages interleaved, RUNS loads each; figures
 // are medians. After its cold load the game's page is agreed to (the
 // consent), so its warm load is a returning player's, timed up to the main
-// panel that takes taps. Then level 1, reached through the game's panels with
-// the gas held: its draw calls and frame times over LEVEL_FRAMES frames. Ends
-// with the budgets, and exits 1 when one is exceeded.
+// panel that takes taps. Then level 1, reached through the game's panels
+// RUNS times, each in a fresh context: its load, from the frame in which
+// "LoadScene" asks for "Gameplay" to the level's first drawn frame (the
+// engine's scene milestones); and on the last, with the gas held, its draw
+// calls and frame times over LEVEL_FRAMES frames. Ends with the budgets, and
+// exits 1 when one is exceeded.
 // node measure.js BUNDLE_DIR
 'use strict';
 const fs = require('fs');
@@ -19,7 +22,8 @@ const { startLevelOne } = require('../../tests/e2e/level.js');
 const RUNS = 5;
 const KB = 1024, MB = 1024 * 1024;
 const LEVEL_FRAMES = 120;
-const BUDGETS = { firstFrameRatio: 1.5, bundleGzip: 1.0 * MB, firstDownloadGzip: 0.5 * MB, levelDrawCalls: 150 };
+const BUDGETS = { firstFrameRatio: 1.5, bundleGzip: 1.0 * MB, firstDownloadGzip: 0.5 * MB, levelDrawCalls: 150,
+  levelLoadMs: 300 };
 
 function median(values) {
   const s = values.filter((v) => v !== undefined).sort((a, b) => a - b);
@@ -114,14 +118,35 @@ async function timeLoads(browser, url) {
   return results;
 }
 
-// Level 1 driving on the gas: per animation frame, the time since the one
-// before, the game's own work in it (update and draw, from the page's
-// truckFrameCost) and its draw calls; medians and the slowest.
+// Level 1's load: ms from the request of "Gameplay" to its scene built and
+// started, and to its first drawn frame.
+async function levelLoad(page) {
+  const m = await page.evaluate(() => window.truckMilestones || {});
+  const requested = m['scene requested: Gameplay'];
+  return { loaded: m['scene loaded: Gameplay'] - requested, drawn: m['scene drawn: Gameplay'] - requested };
+}
+
+// Level 1 entered RUNS times, its loads; on the last, driving on the gas:
+// per animation frame, the time since the one before, the game's own work in
+// it (update and draw, from the page's truckFrameCost) and its draw calls;
+// medians and the slowest.
 async function measureLevel(browser, url) {
+  const loads = [];
+  for (let i = 1; i < RUNS; i++) {
+    const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+    try {
+      const page = await openPage(context, url);
+      await startLevelOne(page);
+      loads.push(await levelLoad(page));
+    } finally {
+      await context.close();
+    }
+  }
   const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
   try {
     const page = await openPage(context, url);
     await startLevelOne(page);
+    loads.push(await levelLoad(page));
     await page.keyboard.down('KeyW');
     await page.waitForTimeout(1000);
     const frames = await page.evaluate((n) => new Promise((resolve) => {
@@ -142,6 +167,10 @@ async function measureLevel(browser, url) {
     await page.keyboard.up('KeyW');
     const summary = {};
     for (const [name, values] of Object.entries(frames)) summary[name] = { median: median(values), max: Math.max(...values) };
+    for (const name of ['loaded', 'drawn']) {
+      const values = loads.map((l) => l[name]);
+      summary[name] = { median: median(values), max: Math.max(...values) };
+    }
     return summary;
   } finally {
     await context.close();
@@ -213,11 +242,17 @@ function summarise(loads) {
   console.log(`| the game's work in a frame (update and draw), ms | ${level.work.median.toFixed(1)} | ${level.work.max.toFixed(1)} |`);
   console.log(`| draw calls | ${level.drawCalls.median} | ${level.drawCalls.max} |\n`);
 
+  console.log(`| level 1 entered ${RUNS} times, ms from the frame asking for "Gameplay" | median | slowest |\n|---|---|---|`);
+  console.log(`| the level built and started | ${ms(level.loaded.median)} | ${ms(level.loaded.max)} |`);
+  console.log(`| the level's first frame drawn | ${ms(level.drawn.median)} | ${ms(level.drawn.max)} |\n`);
+
   const checks = [
     ['first frame ≤ 1.5 × the empty page (cold)', cold.game / cold.empty, BUDGETS.firstFrameRatio, (v) => v.toFixed(2)],
     ['whole bundle, gzip', total.gzip, BUDGETS.bundleGzip, kb],
     ['first download (before the first frame), gzip', firstDownload, BUDGETS.firstDownloadGzip, kb],
-    ['draw calls in a level frame (slowest of level 1)', level.drawCalls.max, BUDGETS.levelDrawCalls, String]
+    ['draw calls in a level frame (slowest of level 1)', level.drawCalls.max, BUDGETS.levelDrawCalls, String],
+    ['level 1 loaded: "Gameplay" asked for → first frame drawn, median ms', level.drawn.median, BUDGETS.levelLoadMs,
+      (v) => v.toFixed(0)]
   ];
   console.log('| budget | measured | limit | |\n|---|---|---|---|');
   let failed = false;

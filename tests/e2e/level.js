@@ -56,4 +56,4 @@ async function startLevelOne(page) {
   throw new Error(`level 1 did not start; lines:\n${page.lines.slice(-40).join('\n')}`);
 }
 
-module.exports = { startLevelOne, player, onPage, GAS, LEFT };
+module.exports = { startLevelOne, player, onPage, tap, GAS, LEFT };

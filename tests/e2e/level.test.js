@@ -1,10 +1,12 @@
 // Level 1 in the browser, reached through the game's panels: two fingers
-// hold gas and left at once through the touch bridge and the truck turns.
+// hold gas and left at once through the touch bridge and the truck turns;
+// and a new player's way through the in-level panels: won, retried, won
+// again, on to the next level, lost there, and home.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, serveBundle, openPage, waitForLine, look } = require('./browser.js');
-const { startLevelOne, player, onPage, GAS, LEFT } = require('./level.js');
+const { startLevelOne, player, onPage, tap, GAS, LEFT } = require('./level.js');
 
 const VIEWPORT = { width: 960, height: 540 };
 
@@ -37,6 +39,59 @@ test('level 1: two fingers hold gas and left at once and the truck drives off to
     assert.ok(!page.lines.some((l) => l.includes('gasBtn 释放')), 'gas still held');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await waitForLine(page, 'gasBtn 释放');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+    served.close();
+  }
+});
+
+// The win and lose panels' buttons (assets/UI/WinPanel.json, LostPanel.json)
+// at 1920 x 1080, from the top left.
+const WIN = { home: [610, 765], next: [960, 765], restart: [1310, 765] };
+const LOST = { home: [710, 765], restart: [1160, 765] };
+
+// The placement each panel fires when it opens.
+async function panelShown(page, placement, timeout) {
+  await page.waitForFunction((p) => Module.host.calls.some((c) => c.method.endsWith('ADShowNative') && c.argument === p),
+    placement, { timeout });
+  await page.evaluate(() => { Module.host.calls.length = 0; });
+  await page.waitForTimeout(1000);  // its fade-in
+}
+
+// Taps a panel button that leaves for another scene, and waits for it.
+async function leaveBy(page, point, scene) {
+  await page.evaluate((s) => { delete (window.truckMilestones || {})['scene loaded: ' + s]; }, scene);
+  await tap(page, point, 0);
+  await page.waitForFunction((s) => (window.truckMilestones || {})['scene loaded: ' + s], scene, { timeout: 15000 });
+}
+
+async function driveToTheWin(page) {
+  await page.waitForTimeout(1000);
+  await page.keyboard.down('KeyW');
+  await panelShown(page, '103', 25000);
+  await page.keyboard.up('KeyW');
+}
+
+test('a new player wins level 1, retries it, wins again, goes on to level 2, loses it on time and goes home', async () => {
+  const browser = await launch();
+  const served = await serveBundle(process.env.TRUCK_GAME_BUNDLE);
+  try {
+    const context = await browser.newContext({ viewport: VIEWPORT });
+    const page = await openPage(context, served.url);
+    await startLevelOne(page);
+    await driveToTheWin(page);
+    await look(page, 'web-level-won');
+    await leaveBy(page, WIN.restart, 'Gameplay');
+    await waitForLine(page, '关卡:1');
+    await driveToTheWin(page);
+    page.lines = [];
+    await leaveBy(page, WIN.next, 'Gameplay');
+    await waitForLine(page, '关卡:2');
+    await panelShown(page, '104', 45000);  // level 2 runs out of its 30 s
+    await look(page, 'web-level-lost');
+    await leaveBy(page, LOST.home, 'MainScene');
+    await page.waitForFunction(() => Module.host.calls.some((c) => c.method === 'CustomizeImg'), null, { timeout: 10000 });
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();

@@ -72,6 +72,8 @@ public:
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     bool hasPendingLoad() const { return pending_.has_value(); }
+    // The scene a load applies at the start of the next frame; empty: none.
+    std::string_view pendingSceneName() const { return pending_ ? std::string_view(pending_->name) : std::string_view(); }
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
 

@@ -126,7 +126,7 @@ PhysicsBody::PhysicsBody(GameObject& object, btDynamicsWorld& world, std::uint64
         if (kind_ == Kind::Kinematic) solid_->setCollisionFlags(solid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (kind_ != Kind::Fixed) solid_->setActivationState(DISABLE_DEACTIVATION);
         if (kind_ == Kind::Dynamic) {
-            solid_->setDamping(dampingOf(rigidbody->drag), dampingOf(rigidbody->angularDrag));
+            applyDrag();
             if (!rigidbody->useGravity) solid_->setFlags(solid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         }
         world.addRigidBody(solid_.get());
@@ -146,7 +146,16 @@ PhysicsBody::PhysicsBody(GameObject& object, btDynamicsWorld& world, std::uint64
         trigger_->setUserIndex(1);
         world.addCollisionObject(trigger_.get());
     }
-    if (rigidbody_) rigidbody->body_ = this;
+    if (rigidbody_) {
+        rigidbody->body_ = this;
+        ++rigidbody->generation_;
+    }
+}
+
+void PhysicsBody::applyDrag() {
+    const Rigidbody* rigidbody = rigidbody_.get();
+    if (kind_ == Kind::Dynamic && solid_ && rigidbody)
+        solid_->setDamping(dampingOf(rigidbody->drag), dampingOf(rigidbody->angularDrag));
 }
 
 PhysicsBody::~PhysicsBody() {

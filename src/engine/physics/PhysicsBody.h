@@ -45,6 +45,9 @@ public:
     // in events and ray hits.
     Collider* collider(bool trigger) const;
     Rigidbody* rigidbody() const;
+    // Takes its Rigidbody's drag and angular drag at once (only a dynamic
+    // body has any), without building the body anew.
+    void applyDrag();
 
     // Takes the Transform's pose where it was moved and the forces added
     // since the last step.

@@ -30,10 +30,12 @@ void Rigidbody::setMass(float m) {
     rebuildBody(gameObject());
 }
 
+// In place: a body built anew would start its contacts (and a vehicle its
+// wheels) afresh, a jolt at every press of the handbrake.
 void Rigidbody::setDrag(float linear, float angular) {
     drag = linear;
     angularDrag = angular;
-    rebuildBody(gameObject());
+    if (body_) body_->applyDrag();
 }
 
 btRigidBody* Rigidbody::bulletBody() const { return body_ ? body_->solid() : nullptr; }

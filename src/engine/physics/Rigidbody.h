@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -31,7 +33,7 @@ public:
     bool isKinematic = false;
     bool useGravity = true;
 
-    // Takes effect at once (rebuilding the body; velocity is kept).
+    // Take effect at once (the first two rebuilding the body; velocity is kept).
     void setKinematic(bool kinematic);
     void setMass(float mass);
     void setDrag(float drag, float angularDrag);
@@ -51,6 +53,9 @@ public:
     // package adds to it leave the world with either of their bodies (the
     // world no longer lists them then).
     btDynamicsWorld* bulletWorld() const;
+    // Counts the Bullet bodies built for this object: a new value is a new
+    // body, even one that Bullet's allocator put at the old one's address.
+    std::uint32_t bodyGeneration() const { return generation_; }
 
     static void fields(FieldSet<Rigidbody>& f);
 
@@ -61,6 +66,7 @@ protected:
 private:
     friend class PhysicsBody;
     PhysicsBody* body_ = nullptr;  // set and cleared by the body the world made for this object
+    std::uint32_t generation_ = 0;
     Vec3 velocity_{}, angularVelocity_{};  // until the body exists
     Vec3 force_{}, torque_{};              // until the next step
 };

@@ -84,6 +84,7 @@ void GameScene::update() {
     if (Input::getKeyUp(Key::D)) inputs.steering = 0;
     if (Input::getKeyDown(Key::C)) holdBrake(true);
     if (Input::getKeyUp(Key::C)) holdBrake(false);
+    holdVehicleInputs(gasBtn.get(), inputs.throttle, inputs.brake, inputs.steering);
 }
 
 void GameScene::holdBrake(bool held) {

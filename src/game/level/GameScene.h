@@ -22,9 +22,10 @@ struct VehicleInputs {
 // The level scene's driving input: five multi-touch buttons (several fingers
 // at once, bound by the scene's TouchButtonManager) and the keys W, A, S, D
 // and C. The handbrake (button or C) holds the chosen vehicle by its drag.
-// The vehicle package's own controls on the same buttons (and its keys)
-// drive the vehicle: a button's press and release also go through the
-// Down/Up entry points, which press and release that control.
+// The vehicle follows `inputs` every frame, handed to the vehicle package's
+// controls that hold the buttons (which then read no keys of their own), and
+// those controls: a button's press and release also go through the Down/Up
+// entry points, which press and release the package's control on it.
 class GameScene final : public engine::Component {
 public:
     engine::Ref<TouchButton> handBrakebtn, gasBtn, brakeBtn, leftBtn, rightBtn;

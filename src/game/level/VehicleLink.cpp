@@ -27,4 +27,11 @@ void pressVehicleButton(engine::Component* button, bool pressed) {
     else control->release();
 }
 
+void holdVehicleInputs(engine::Component* drivingButton, float throttle, float brake, float steering) {
+    auto* controls = drivingButton ? drivingButton->gameObject().getComponentInParent<vehicle::VehicleControls>() : nullptr;
+    if (!controls) return;
+    controls->readsKeys = false;
+    controls->hold({.throttle = throttle, .brake = brake, .steer = steering});
+}
+
 }  // namespace game

@@ -16,5 +16,9 @@ void startVehicleEngine(engine::GameObject& car, engine::GameObject* controls);
 void setSteeringWheelControls(bool steeringWheel);
 // Presses or releases the vehicle package's on-screen control on a button object.
 void pressVehicleButton(engine::Component* button, bool pressed);
+// Hands the level's own reading of its keys and buttons, for this frame, to
+// the vehicle package's controls that hold the driving button (the level's
+// carController), which then read no keys of their own.
+void holdVehicleInputs(engine::Component* drivingButton, float throttle, float brake, float steering);
 
 }  // namespace game

@@ -102,7 +102,10 @@ void VehicleController::fixedUpdate() {
         drive_.reset();
         return;
     }
-    if (!drive_ || drive_->vehicle.getRigidBody() != chassis) buildWheels(*chassis);
+    if (!drive_ || wheelsBodyGeneration_ != rb->bodyGeneration()) {
+        buildWheels(*chassis);
+        wheelsBodyGeneration_ = rb->bodyGeneration();
+    }
     drive_->raycaster.world = world;
     drive_->raycaster.chassis = chassis;
     engine::Rigidbody* hauled = trailer.get();

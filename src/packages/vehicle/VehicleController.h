@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,7 @@ private:
     bool reversing_ = false;
     float steerAngle_ = 0;
     std::unique_ptr<RaycastDrive> drive_;
+    std::uint32_t wheelsBodyGeneration_ = 0;  // the Rigidbody's body the wheels were built on
     std::unique_ptr<btTypedConstraint> hitch_;
     std::vector<engine::Ref<engine::GameObject>> wheelObjects_;
 };

@@ -48,28 +48,35 @@ void VehicleControls::lateUpdate() {
     showChosenControls();
     VehicleController* v = vehicle.get();
     if (!v) return;
-    bool held[5] = {keyHeld(Key::W, Key::UpArrow), keyHeld(Key::S, Key::DownArrow), engine::Input::getKey(Key::Space),
-                    keyHeld(Key::A, Key::LeftArrow), keyHeld(Key::D, Key::RightArrow)};
+    bool held[5] = {};
     auto on = [&](VehicleAction a) -> bool& { return held[static_cast<int>(a)]; };
+    if (readsKeys) {
+        on(VehicleAction::Gas) = keyHeld(Key::W, Key::UpArrow);
+        on(VehicleAction::Brake) = keyHeld(Key::S, Key::DownArrow);
+        on(VehicleAction::Handbrake) = engine::Input::getKey(Key::Space);
+        on(VehicleAction::Left) = keyHeld(Key::A, Key::LeftArrow);
+        on(VehicleAction::Right) = keyHeld(Key::D, Key::RightArrow);
+    }
     for (auto& ref : buttons_) {
         VehicleButton* b = ref.get();
         if (b && b->pressed() && b->isActiveAndEnabled()) on(b->action) = true;
     }
-    float steer = (on(VehicleAction::Right) ? 1.0f : 0.0f) - (on(VehicleAction::Left) ? 1.0f : 0.0f);
+    float steer = held_.steer + (on(VehicleAction::Right) ? 1.0f : 0.0f) - (on(VehicleAction::Left) ? 1.0f : 0.0f);
     for (auto& ref : wheels_) {
         SteeringWheel* w = ref.get();
         if (w && w->isActiveAndEnabled()) steer += w->value();
     }
-    v->setThrottle(on(VehicleAction::Gas) ? 1.0f : 0.0f);
-    v->setBrake(on(VehicleAction::Brake) ? 1.0f : 0.0f);
-    v->setHandbrake(on(VehicleAction::Handbrake));
+    v->setThrottle(on(VehicleAction::Gas) ? 1.0f : held_.throttle);
+    v->setBrake(on(VehicleAction::Brake) ? 1.0f : held_.brake);
+    v->setHandbrake(on(VehicleAction::Handbrake) || held_.handbrake);
     v->setSteer(std::clamp(steer, -1.0f, 1.0f));
 }
 
 void VehicleControls::fields(engine::FieldSet<VehicleControls>& f) {
     f.field("vehicle", &VehicleControls::vehicle)
         .field("touchButtons", &VehicleControls::touchButtons)
-        .field("steeringWheel", &VehicleControls::steeringWheel);
+        .field("steeringWheel", &VehicleControls::steeringWheel)
+        .field("readsKeys", &VehicleControls::readsKeys);
 }
 
 ENGINE_REGISTER_COMPONENT(VehicleControls);

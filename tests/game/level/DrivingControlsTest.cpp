@@ -95,6 +95,36 @@ TEST_F(DrivingControlsTest, TheEntryPointsPressAndReleaseTheVehiclePackagesButto
     EXPECT_TRUE(car().handbrake());
 }
 
+// The level's keys drive the vehicle as they write `inputs`; the vehicle
+// package's own keys (the arrows, Space) do nothing in a level, and C holds
+// by drag alone.
+TEST_F(DrivingControlsTest, TheLevelsKeysDriveTheVehicleAsTheyWriteItsInputs) {
+    using engine::Key;
+    struct Case {
+        Key key;
+        float throttle, brake, steer;
+    };
+    const Case cases[] = {{Key::W, 1, 0, 0},       {Key::S, 0, 1, 0},         {Key::A, 0, 0, -1},
+                          {Key::D, 0, 0, 1},       {Key::UpArrow, 0, 0, 0},   {Key::DownArrow, 0, 0, 0},
+                          {Key::LeftArrow, 0, 0, 0}, {Key::RightArrow, 0, 0, 0}, {Key::Space, 0, 0, 0},
+                          {Key::C, 0, 0, 0}};
+    for (const Case& c : cases) {
+        key(c.key, true);
+        EXPECT_EQ(car().throttle(), c.throttle) << engine::keyName(c.key);
+        EXPECT_EQ(car().brake(), c.brake) << engine::keyName(c.key);
+        EXPECT_EQ(car().steer(), c.steer) << engine::keyName(c.key);
+        EXPECT_FALSE(car().handbrake()) << engine::keyName(c.key);
+        key(c.key, false);
+        EXPECT_EQ(car().throttle() + car().brake() + car().steer(), 0) << engine::keyName(c.key) << " let go";
+    }
+    // Letting go of D while A is held straightens the vehicle too.
+    key(Key::A, true);
+    key(Key::D, true);
+    EXPECT_EQ(car().steer(), 1);
+    key(Key::D, false);
+    EXPECT_EQ(car().steer(), 0);
+}
+
 TEST_F(DrivingControlsTest, TheHandbrakeButtonAndTheCKeyShareTheDrag) {
     press(button("handBrakebtn"));
     EXPECT_EQ(drag(), 10);

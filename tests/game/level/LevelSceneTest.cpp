@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/HostBinding.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/ScriptedHost.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/input/TouchButton.h"
@@ -101,6 +105,67 @@ TEST_F(LevelSceneTest, AFingerSlidingOntoTheGasDoesNotDrive) {
     EXPECT_EQ(scene.inputs.throttle, 0);
     const engine::Vec3 at = game::VX_GameController::instance->chosenVehicle()->transform().position();
     EXPECT_LT(std::abs(at.z - start.z), 0.5f);
+}
+
+struct KeyPress {
+    int frame;
+    engine::Key key;
+    bool down;
+};
+
+// Level 1 driven by keys over 10 s of 1/60 s frames, from a fresh engine:
+// every 10 frames the pose of every dynamic body goes into an FNV-1a hash,
+// bit for bit.
+class LevelDrive : public LevelSceneTest {
+protected:
+    std::uint64_t drive(const std::vector<KeyPress>& script) {
+        startEngine();
+        startLevel(1);
+        const engine::Vec3 start = vehiclePosition();
+        std::uint64_t hash = 14695981039346656037ull;
+        auto mix = [&](float f) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            for (int b = 0; b < 4; ++b) hash = (hash ^ ((bits >> (8 * b)) & 0xFF)) * 1099511628211ull;
+        };
+        std::size_t next = 0;
+        int bodies = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            for (; next < script.size() && script[next].frame == frame; ++next)
+                engine::InputSystem::current().queueKey(script[next].key, script[next].down);
+            frames(1);
+            if (frame % 10 != 9) continue;
+            bodies = 0;
+            for (auto* body : engine::GameObject::findObjectsOfType<engine::Rigidbody>()) {
+                if (body->isKinematic) continue;
+                const engine::Vec3 p = body->transform().position();
+                const engine::Quat q = body->transform().rotation();
+                for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+                ++bodies;
+            }
+        }
+        EXPECT_GE(bodies, 1) << "the vehicle is dynamic to the end";
+        const engine::Vec3 end = vehiclePosition();
+        driven = std::hypot(end.x - start.x, end.z - start.z);
+        return hash;
+    }
+    static engine::Vec3 vehiclePosition() {
+        return game::VX_GameController::instance->chosenVehicle()->transform().position();
+    }
+
+    float driven = 0;
+};
+
+TEST_F(LevelDrive, TheSameKeysFromTheSameStartGiveTheSamePosesBitForBit) {
+    using engine::Key;
+    std::vector<KeyPress> script = {{0, Key::W, true},   {60, Key::D, true},  {100, Key::D, false},
+                                    {200, Key::A, true}, {230, Key::A, false}, {300, Key::C, true},
+                                    {330, Key::C, false}, {400, Key::W, false}, {400, Key::S, true}};
+    const std::uint64_t first = drive(script);
+    EXPECT_GT(driven, 20) << "the script drives down the street";
+    EXPECT_EQ(drive(script), first);
+    script[1].frame = 61;  // the right turn one frame later
+    EXPECT_NE(drive(script), first) << "the hash sees one input changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSceneTest, testing::Range(1, 11),

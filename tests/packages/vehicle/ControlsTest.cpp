@@ -134,4 +134,32 @@ TEST_F(ControlsTest, TurningTheWheelClockwiseSteersRightAndItSpringsBack) {
     EXPECT_EQ(car->steer(), 0);
 }
 
+// A scene that reads the keys itself: the controls' own keys no longer
+// drive, what the scene holds does, beside the buttons and the wheel.
+TEST_F(ControlsTest, WhatASceneHoldsDrivesInsteadOfTheControlsOwnKeys) {
+    controls->readsKeys = false;
+    InputSystem::current().queueKey(Key::W, true);
+    InputSystem::current().queueKey(Key::Space, true);
+    frames(1);
+    EXPECT_EQ(car->throttle(), 0);
+    EXPECT_FALSE(car->handbrake());
+    controls->hold({.throttle = 1, .brake = 0, .steer = -1, .handbrake = true});
+    frames(1);
+    EXPECT_EQ(car->throttle(), 1);
+    EXPECT_EQ(car->steer(), -1);
+    EXPECT_TRUE(car->handbrake());
+    // Held left against the right arrow: the sum, so straight on.
+    GameObject::find("rightBtn")->getComponent<VehicleButton>()->press();
+    frames(1);
+    EXPECT_EQ(car->steer(), 0);
+    // And with the wheel shown, the held steering turns it on.
+    VehicleControls::setMobileControlType(MobileControlType::SteeringWheel);
+    frames(2);
+    EXPECT_EQ(car->steer(), -1);
+    controls->hold({});
+    frames(1);
+    EXPECT_EQ(car->throttle() + car->steer(), 0);
+    EXPECT_FALSE(car->handbrake());
+}
+
 }  // namespace

@@ -14,8 +14,9 @@ namespace {
 class RobustnessTest : public testing_support::VehicleTest {
 protected:
     // A scripted drive (gas, a turn, the handbrake, the brake into reverse)
-    // hashed bit for bit over the vehicle's poses, FNV-1a.
-    std::uint64_t scriptedDrive(float nudge) {
+    // hashed bit for bit over the vehicle's poses, FNV-1a; with rebuilds, its
+    // body is built anew every 0.5 s on the way.
+    std::uint64_t scriptedDrive(float nudge, bool rebuilds = false) {
         startEngine();
         VehicleController& v = place(1500, "", nudge);
         std::uint64_t hash = 14695981039346656037ull;
@@ -29,6 +30,7 @@ protected:
             v.setSteer(step > 100 && step < 200 ? 0.7f : step >= 300 ? -0.4f : 0.0f);
             v.setHandbrake(step >= 180 && step < 220);
             v.setBrake(step >= 250 ? 1.0f : 0.0f);
+            if (rebuilds && step % 25 == 24) v.getComponent<Rigidbody>()->setMass(1500);
             steps(1);
             const Vec3 p = position(v);
             const Quat q = v.transform().rotation();
@@ -43,6 +45,13 @@ TEST_F(RobustnessTest, TheSameDriveGivesTheSamePositionsBitForBit) {
     const std::uint64_t first = scriptedDrive(0);
     EXPECT_EQ(scriptedDrive(0), first);
     EXPECT_NE(scriptedDrive(0.001f), first) << "the hash sees a millimetre";
+}
+
+// Bullet may put a rebuilt body where the old one was: the wheels are built
+// anew all the same, every time, so replays agree.
+TEST_F(RobustnessTest, TheSameDriveWithItsBodyRebuiltOnTheWayGivesTheSamePosesEveryTime) {
+    const std::uint64_t first = scriptedDrive(0, true);
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(scriptedDrive(0, true), first) << "run " << run + 2;
 }
 
 TEST_F(RobustnessTest, ABodyThrownToNaNGoesBackToItsLastGoodPoseAndDrivesOn) {

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/platform/web/WebAssets.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WindowUrlOpener.h"
@@ -32,6 +34,8 @@ struct Running {
     double lastSeconds = 0;
     bool picturesReady = false;
     bool shown = false;
+    std::string requestedScene;  // the last scene load asked for
+    std::string drawnScene;      // the scene of the last drawn frame
 };
 
 Running* running = nullptr;  // as long as the page
@@ -50,13 +54,34 @@ EM_JS(void, reportFrameCost, (int drawCalls, double workMs), {
     Module['truckFrameCost'] = {drawCalls : drawCalls, workMs : workMs};
 });
 
+// Scene changes as the page's milestones, so bench/web can time a scene
+// from the frame that asks for it to its first drawn frame: "scene
+// requested: NAME", "scene loaded: NAME" (built and started) and "scene
+// drawn: NAME".
+void reportSceneRequest(SceneSystem& scenes) {
+    const std::string_view pending = scenes.pendingSceneName();
+    if (pending.empty() || pending == running->requestedScene) return;
+    running->requestedScene = pending;
+    platform::reportMilestone(("scene requested: " + running->requestedScene).c_str());
+}
+
+void reportSceneDrawn(SceneSystem& scenes) {
+    const std::string& active = scenes.active().name();
+    if (active == running->drawnScene) return;
+    running->drawnScene = active;
+    platform::reportMilestone(("scene drawn: " + active).c_str());
+}
+
 void frame() {
     const double now = emscripten_get_now() / 1000.0;
+    SceneSystem& scenes = running->engine->scenes();
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
+    reportSceneRequest(scenes);
     // Drawn once the atlas is decoded; asked of the page until it is.
     if (!running->picturesReady && !(running->picturesReady = picturesReady())) return;
     running->renderer->render();
+    reportSceneDrawn(scenes);
     reportFrameCost(running->renderer->stats().drawCalls, emscripten_get_now() - now * 1000.0);
     if (!running->shown) {
         running->shown = true;
@@ -75,6 +100,10 @@ bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
     if (!canvas) return false;
     running = new Running{std::move(canvas), std::make_unique<Engine>(platform::withMachineDefaults()), std::make_unique<Renderer>()};
     Engine& engine = *running->engine;
+    engine.scenes().sceneLoaded.subscribe([](Scene& scene, LoadSceneMode) {
+        running->requestedScene.clear();  // the same scene may be asked for again
+        platform::reportMilestone(("scene loaded: " + scene.name()).c_str());
+    });
     expectServedAssets(AssetStore::current());
     Screen::setSize(running->canvas->width(), running->canvas->height());
     engine.service<AudioSystem>().useBackend(OpenAlBackend::openOnFirstSound());
