@@ -47,9 +47,34 @@ void LoopbackServer::acceptLoop() {
     }
 }
 
+namespace {
+
+bool clientHungUp(int socket) {
+    char byte;
+    pollfd p{socket, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+}  // namespace
+
+// A worker notices a client that hung up only at its next poll: counting
+// at accept time those still there keeps the peak what the client did.
+void LoopbackServer::opened(int socket) {
+    std::lock_guard lock(openMutex_);
+    int now = 1;
+    for (const int s : open_) now += clientHungUp(s) ? 0 : 1;
+    open_.insert(socket);
+    if (now > peak_) peak_ = now;
+}
+
+void LoopbackServer::closed(int socket) {
+    std::lock_guard lock(openMutex_);
+    open_.erase(socket);
+    ::close(socket);
+}
+
 void LoopbackServer::serve(int socket) {
-    const int now = ++open_;
-    for (int seen = peak_; now > seen && !peak_.compare_exchange_weak(seen, now);) {}
+    opened(socket);
     std::string request;
     char buffer[2048];
     while (request.find("\r\n\r\n") == std::string::npos) {
@@ -76,8 +101,7 @@ void LoopbackServer::serve(int socket) {
         if (n <= 0) break;
         sent += static_cast<std::size_t>(n);
     }
-    ::close(socket);
-    --open_;
+    closed(socket);
 }
 
 }  // namespace net_test

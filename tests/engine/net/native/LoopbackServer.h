@@ -2,6 +2,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,18 +25,23 @@ public:
     ~LoopbackServer();
 
     std::string url(const std::string& path) const;
-    // The most connections that were open at the same time.
+    // The most connections that were open at the same time, as the clients
+    // saw them (one whose client has hung up no longer counts).
     int peakConnections() const { return peak_; }
 
 private:
     void acceptLoop();
     void serve(int socket);
+    void opened(int socket);
+    void closed(int socket);
 
     std::map<std::string, Route> routes_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
-    std::atomic<int> open_{0}, peak_{0};
+    std::atomic<int> peak_{0};
+    std::mutex openMutex_;
+    std::set<int> open_;
     std::thread acceptor_;
     std::mutex mutex_;
     std::vector<std::thread> workers_;
