@@ -36,18 +36,33 @@ Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
 });
 
 // Pictures served beside the program are decoded by the browser, off the
-// main thread, from the moment this script runs (the build's list, resource
-// path and URL, calls this at the top of the script). main() does not wait
-// for them: the game starts meanwhile and its first frame is drawn once they
-// are there (Module.truckPicturesReady, then Module.truckPicturesDecoded). The
-// renderer uploads them from Module.truckPictures (premultiplied, as it
-// blends). One that cannot be had is left out: the engine then logs it as
-// undecodable.
+// main thread: those of the first list from the moment this script runs (the
+// build's lists, resource path and URL, call this at the top of the script),
+// those of the second once the first frame is drawn. main() does not wait
+// for them: the game starts meanwhile and its first frame is drawn once the
+// first ones are there (Module.truckPicturesReady, then
+// Module.truckPicturesDecoded). The renderer uploads them from
+// Module.truckPictures (premultiplied, as it blends); what it draws from a
+// picture still in Module.truckPicturesPending waits for it. One that cannot
+// be had is left out: the engine then logs it as undecodable.
 Module['truckPicturesReady'] = true;  // until there are pictures to wait for
-function truckDecodeServedPictures(served) {
-  var pictures = Module['truckPictures'] = {};
+var truckLaterPictures = [];
+function truckDecodeServedPictures(served, later) {
+  Module['truckPictures'] = {};
+  Module['truckPicturesPending'] = {};
   Module['truckPicturesReady'] = !served.length;
-  var decoded = Promise.all(served.map(function (entry) {
+  truckLaterPictures = later;
+  later.forEach(function (entry) { Module['truckPicturesPending'][entry[0]] = true; });
+  truckDecodePictures(served).then(function () {
+    performance.mark('truck:pictures decoded');
+    Module['truckPicturesReady'] = true;
+    if (Module['truckPicturesDecoded']) Module['truckPicturesDecoded']();
+  });
+}
+
+function truckDecodePictures(entries) {
+  var pictures = Module['truckPictures'];
+  return Promise.all(entries.map(function (entry) {
     return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
       return response.blob();
@@ -57,39 +72,88 @@ function truckDecodeServedPictures(served) {
       pictures[entry[0]] = bitmap;
     }, function (error) {
       console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
+    }).then(function () {
+      delete Module['truckPicturesPending'][entry[0]];
     });
   }));
-  decoded.then(function () {
-    performance.mark('truck:pictures decoded');
-    Module['truckPicturesReady'] = true;
-    if (Module['truckPicturesDecoded']) Module['truckPicturesDecoded']();
-  });
 }
 
 // Assets served beside the program that the first frame does not need (the
-// build's list: resource path, extension, URL) are fetched once it is drawn
-// and handed to the engine's asset store; until then they are on its way.
-var truckLaterAssets = [];
-function truckFetchAfterFirstFrame(assets) { truckLaterAssets = assets; }
+// build's lists: files by resource path, extension and URL, and a pack's URL
+// with the resource paths it holds) are fetched once it is drawn and handed
+// to the engine's asset store; until then they are on their way. A pack's
+// files are handed over together, in one go between two frames.
+var truckLaterAssets = [], truckPackUrl = '', truckPackedPaths = [];
+function truckFetchAfterFirstFrame(assets, packUrl, packedPaths) {
+  truckLaterAssets = assets;
+  truckPackUrl = packUrl;
+  truckPackedPaths = packedPaths;
+}
+
+function truckLaterAssetPaths() {
+  return truckLaterAssets.map(function (asset) { return asset[0]; }).concat(truckPackedPaths);
+}
+
+function truckFetchBytes(url) {
+  return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (buffer) { return new Uint8Array(buffer); });
+}
+
+// Copies the bytes into the program's memory for the engine's asset store.
+function truckAddAsset(path, ext, bytes) {
+  var data = _malloc(Math.max(bytes.length, 1));
+  if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
+  HEAPU8.set(bytes, data);
+  try {
+    truckWithStrings([path, ext], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
+  } finally {
+    _free(data);
+  }
+}
+
+// A pack (cmake/PackAssets.cmake): a line with its index, [[path, ext,
+// offset, size], ...], then the files. Checked whole before any is handed
+// over, so a damaged pack brings nothing rather than a part.
+function truckUnpack(bytes) {
+  var newline = bytes.indexOf(10);
+  if (newline < 0) throw new Error('no index');
+  var index = JSON.parse(new TextDecoder().decode(bytes.subarray(0, newline)));
+  var body = bytes.subarray(newline + 1);
+  if (!Array.isArray(index)) throw new Error('no index');
+  index.forEach(function (entry) {
+    if (!Array.isArray(entry) || typeof entry[0] !== 'string' || typeof entry[1] !== 'string' ||
+        !(entry[2] >= 0) || !(entry[3] >= 0) || entry[2] + entry[3] > body.length) {
+      throw new Error('damaged entry ' + JSON.stringify(entry));
+    }
+  });
+  return index.map(function (entry) {
+    return { path: entry[0], ext: entry[1], bytes: body.subarray(entry[2], entry[2] + entry[3]) };
+  });
+}
 
 function truckFetchLaterAssets() {
+  truckDecodePictures(truckLaterPictures).then(function () { performance.mark('truck:later pictures decoded'); });
   truckLaterAssets.forEach(function (asset) {
-    fetch(asset[2], { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (buffer) {
-      var bytes = new Uint8Array(buffer);
-      var data = _malloc(Math.max(bytes.length, 1));
-      if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
-      HEAPU8.set(bytes, data);
-      try {
-        truckWithStrings([asset[0], asset[1]], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
-      } finally {
-        _free(data);
-      }
+    truckFetchBytes(asset[2]).then(function (bytes) {
+      truckAddAsset(asset[0], asset[1], bytes);
     }).catch(function (error) {
       console.error('truck: asset ' + asset[2] + ' not loaded: ' + error);
     });
+  });
+  if (truckPackUrl) truckFetchPack(0);
+}
+
+// The scenes after the first wait for the pack: one that could not be had is
+// asked for again, less often each time (at most every 30 s).
+function truckFetchPack(failures) {
+  truckFetchBytes(truckPackUrl).then(function (bytes) {
+    truckUnpack(bytes).forEach(function (file) { truckAddAsset(file.path, file.ext, file.bytes); });
+    performance.mark('truck:pack unpacked');
+  }).catch(function (error) {
+    console.error('truck: pack ' + truckPackUrl + ' not loaded: ' + error);
+    setTimeout(function () { truckFetchPack(failures + 1); }, Math.min(1000 * Math.pow(2, failures), 30000));
   });
 }
 
