@@ -18,11 +18,11 @@ add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 # what runs every frame (the core's objects and transforms, the UI and the
 # renderer, tweens, physics and the vehicle) at TRUCK_WEB_OPTIMIZE_HOT, the
 # rest (loading, panels, rewards, menus, the host's messages) and the link
-# at TRUCK_WEB_OPTIMIZE, which gives the smaller program (the hot targets
+# at TRUCK_WEB_OPTIMIZE_COLD, which gives the smaller program (the hot targets
 # and sources add TRUCK_WEB_OPTIMIZE_HOT: src/engine, src/packages/vehicle).
-set(TRUCK_WEB_OPTIMIZE "-Os" CACHE STRING "emcc optimisation level of the web build's cold code and of its link")
+set(TRUCK_WEB_OPTIMIZE_COLD "-Os" CACHE STRING "emcc optimisation level of the web build's cold code and of its link")
 set(TRUCK_WEB_OPTIMIZE_HOT "-O2" CACHE STRING "emcc optimisation level of the code a web frame runs")
-set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE_COLD} -DNDEBUG")
 # The stack, sized from the engine's deepest recursion: walking the deepest
 # hierarchy a prefab may hold (Prefab::kMaxDepth, 100 levels) through loading,
 # frames, a tap and the UI collector takes 55 KB at -O2 (measured by

@@ -5,7 +5,7 @@ function(truck_web_bundle target dir)
   set(web_platform "${PROJECT_SOURCE_DIR}/src/engine/platform/web")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME truck-game RUNTIME_OUTPUT_DIRECTORY "${dir}")
   target_link_options(${target} PRIVATE
-    ${TRUCK_WEB_OPTIMIZE}
+    ${TRUCK_WEB_OPTIMIZE_COLD}
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
