@@ -42,11 +42,14 @@ test('the first atlas page comes before the first frame; the music, the second p
 // The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
 const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
 
-test('the hop to the main panel waits for the pack of scenes and panels: one that fails is fetched again', async () => {
+test('the hop to the main panel waits for the pack of scenes and panels; a pack or atlas page that fails is fetched again', async () => {
   const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });
   try {
     let asked = 0;
     let released = 0;
+    let pageAsked = 0;
+    await context.route((u) => u.pathname.endsWith('/page1.webp'), (route) =>
+      (++pageAsked === 1 ? route.fulfill({ status: 503, body: 'busy' }) : route.continue()));
     // The first answer fails; the second comes long after the start bar is
     // done (it takes about 5 s from the consent).
     await context.route((u) => u.pathname.endsWith('/later.pack'), async (route) => {
@@ -62,6 +65,11 @@ test('the hop to the main panel waits for the pack of scenes and panels: one tha
     assert.equal(asked, 2);
     assert.ok(released > 0 && reached >= released, 'the main panel came before its pack');
     assert.ok(page.lines.some((l) => /pack assets\/later\.pack not loaded: Error: HTTP 503/.test(l)), page.lines.join('\n'));
+    assert.ok(page.lines.some((l) => /picture assets\/UI\/Sprites\/Atlas\/page1\.webp not loaded: Error: HTTP 503/.test(l)));
+    assert.equal(pageAsked, 2);
+    assert.deepEqual(await page.evaluate(() => [Object.keys(Module.truckPictures).sort(), Module.truckPicturesPending]),
+      [['UI/Sprites/Atlas/page0', 'UI/Sprites/Atlas/page1'], {}]);
+    assert.ok(!page.lines.some((l) => /cannot be decoded/.test(l)), page.lines.join('\n'));
     assert.ok(!page.lines.some((l) => /no asset/.test(l)), page.lines.join('\n'));
     assert.deepEqual(page.errors, []);
   } finally {

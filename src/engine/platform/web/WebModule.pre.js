@@ -43,8 +43,9 @@ Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
 // first ones are there (Module.truckPicturesReady, then
 // Module.truckPicturesDecoded). The renderer uploads them from
 // Module.truckPictures (premultiplied, as it blends); what it draws from a
-// picture still in Module.truckPicturesPending waits for it. One that cannot
-// be had is left out: the engine then logs it as undecodable.
+// picture still in Module.truckPicturesPending waits for it. A first one
+// that cannot be had is left out (the engine then logs it as undecodable);
+// a later one is asked for again (truckKeepTrying).
 Module['truckPicturesReady'] = true;  // until there are pictures to wait for
 var truckLaterPictures = [];
 function truckDecodeServedPictures(served, later) {
@@ -61,21 +62,34 @@ function truckDecodeServedPictures(served, later) {
 }
 
 function truckDecodePictures(entries) {
-  var pictures = Module['truckPictures'];
   return Promise.all(entries.map(function (entry) {
-    return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.blob();
-    }).then(function (blob) {
-      return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
-    }).then(function (bitmap) {
-      pictures[entry[0]] = bitmap;
-    }, function (error) {
+    return truckDecodePicture(entry).catch(function (error) {
       console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
-    }).then(function () {
-      delete Module['truckPicturesPending'][entry[0]];
     });
   }));
+}
+
+function truckDecodePicture(entry) {
+  return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.blob();
+  }).then(function (blob) {
+    return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
+  }).then(function (bitmap) {
+    Module['truckPictures'][entry[0]] = bitmap;
+    delete Module['truckPicturesPending'][entry[0]];
+  });
+}
+
+// What comes after the first frame is waited for (a scene hop, a picture),
+// so a failed fetch is not final: attempt (a function giving a promise) is
+// made again after 1, 2, 4, … s, at most every 30 s, until it succeeds.
+function truckKeepTrying(what, attempt, failures) {
+  failures = failures || 0;
+  attempt().catch(function (error) {
+    console.error('truck: ' + what + ' not loaded: ' + error);
+    setTimeout(function () { truckKeepTrying(what, attempt, failures + 1); }, Math.min(1000 * Math.pow(2, failures), 30000));
+  });
 }
 
 // Assets served beside the program that the first frame does not need (the
@@ -134,26 +148,20 @@ function truckUnpack(bytes) {
 }
 
 function truckFetchLaterAssets() {
-  truckDecodePictures(truckLaterPictures).then(function () { performance.mark('truck:later pictures decoded'); });
+  truckLaterPictures.forEach(function (entry) {
+    truckKeepTrying('picture ' + entry[1], function () { return truckDecodePicture(entry); });
+  });
   truckLaterAssets.forEach(function (asset) {
-    truckFetchBytes(asset[2]).then(function (bytes) {
-      truckAddAsset(asset[0], asset[1], bytes);
-    }).catch(function (error) {
-      console.error('truck: asset ' + asset[2] + ' not loaded: ' + error);
+    truckKeepTrying('asset ' + asset[2], function () {
+      return truckFetchBytes(asset[2]).then(function (bytes) { truckAddAsset(asset[0], asset[1], bytes); });
     });
   });
-  if (truckPackUrl) truckFetchPack(0);
-}
-
-// The scenes after the first wait for the pack: one that could not be had is
-// asked for again, less often each time (at most every 30 s).
-function truckFetchPack(failures) {
-  truckFetchBytes(truckPackUrl).then(function (bytes) {
-    truckUnpack(bytes).forEach(function (file) { truckAddAsset(file.path, file.ext, file.bytes); });
-    performance.mark('truck:pack unpacked');
-  }).catch(function (error) {
-    console.error('truck: pack ' + truckPackUrl + ' not loaded: ' + error);
-    setTimeout(function () { truckFetchPack(failures + 1); }, Math.min(1000 * Math.pow(2, failures), 30000));
+  if (!truckPackUrl) return;
+  truckKeepTrying('pack ' + truckPackUrl, function () {
+    return truckFetchBytes(truckPackUrl).then(function (bytes) {
+      truckUnpack(bytes).forEach(function (file) { truckAddAsset(file.path, file.ext, file.bytes); });
+      performance.mark('truck:pack unpacked');
+    });
   });
 }
 
