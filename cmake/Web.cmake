@@ -14,11 +14,15 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE "${web_headers}")
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
-# The optimisation level, compiled and linked. -O2 rather than -Os: measured
-# by bench/web, main() to the first frame takes about two thirds of the time
-# for 11 % more wasm (+29 KB gzip), within the first download's budget.
-set(TRUCK_WEB_OPTIMIZE "-O2" CACHE STRING "emcc optimisation level of the web build")
-set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE} -DNDEBUG")
+# Optimisation levels, chosen by measurement (bench/web, docs/web-start.md):
+# what runs every frame (the core's objects and transforms, the UI and the
+# renderer, tweens, physics and the vehicle) at TRUCK_WEB_OPTIMIZE_HOT, the
+# rest (loading, panels, rewards, menus, the host's messages) and the link
+# at TRUCK_WEB_OPTIMIZE_COLD, which gives the smaller program (the hot targets
+# and sources add TRUCK_WEB_OPTIMIZE_HOT: src/engine, src/packages/vehicle).
+set(TRUCK_WEB_OPTIMIZE_COLD "-Os" CACHE STRING "emcc optimisation level of the web build's cold code and of its link")
+set(TRUCK_WEB_OPTIMIZE_HOT "-O2" CACHE STRING "emcc optimisation level of the code a web frame runs")
+set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE_COLD} -DNDEBUG")
 # The stack, sized from the engine's deepest recursion: walking the deepest
 # hierarchy a prefab may hold (Prefab::kMaxDepth, 100 levels) through loading,
 # frames, a tap and the UI collector takes 55 KB at -O2 (measured by

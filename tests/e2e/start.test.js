@@ -17,21 +17,64 @@ async function withGame(use) {
   }
 }
 
-test('the atlas comes before the first frame, the menu music after it', async () => {
+test('the first atlas page comes before the first frame; the music, the second page and the pack after it', async () => {
   await withGame(async (page) => {
-    await page.waitForFunction(() => performance.getEntriesByType('resource')
-      .some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0), null, { timeout: 10000 });
+    await page.waitForFunction(() => performance.getEntriesByType('mark').some((m) => m.name === 'truck:pack unpacked') &&
+      Object.keys(Module.truckPicturesPending).length === 0 &&
+      performance.getEntriesByType('resource').some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0),
+    null, { timeout: 10000 });
     const seen = await page.evaluate(() => {
       const at = (end) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(end));
       return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
-        pictures: Object.keys(Module.truckPictures) };
+        secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
+        pictures: Object.keys(Module.truckPictures).sort() };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
-    assert.ok(seen.music >= seen.first, `music asked for at ${seen.music} ms, first frame at ${seen.first} ms`);
-    assert.deepEqual(seen.pictures, ['UI/Sprites/Atlas/page0']);
+    for (const later of ['music', 'secondPage', 'pack']) {
+      assert.ok(seen[later] >= seen.first, `${later} asked for at ${seen[later]} ms, first frame at ${seen.first} ms`);
+    }
+    assert.deepEqual(seen.pictures, ['UI/Sprites/Atlas/page0', 'UI/Sprites/Atlas/page1']);
     assert.ok(!page.lines.some((l) => /not loaded|cannot be decoded|no asset/.test(l)), page.lines.join('\n'));
     assert.deepEqual(page.errors, []);
   });
+});
+
+// The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
+const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
+
+test('the hop to the main panel waits for the pack of scenes and panels; a pack or atlas page that fails is fetched again', async () => {
+  const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    let asked = 0;
+    let released = 0;
+    let pageAsked = 0;
+    await context.route((u) => u.pathname.endsWith('/page1.webp'), (route) =>
+      (++pageAsked === 1 ? route.fulfill({ status: 503, body: 'busy' }) : route.continue()));
+    // The first answer fails; the second comes long after the start bar is
+    // done (it takes about 5 s from the consent).
+    await context.route((u) => u.pathname.endsWith('/later.pack'), async (route) => {
+      if (++asked === 1) return route.fulfill({ status: 503, body: 'busy' });
+      await new Promise((resolve) => setTimeout(resolve, 8000));
+      released = Date.now();
+      return route.continue();
+    });
+    const page = await openPage(context, suite.served.url);
+    await page.mouse.click(...AGREE);
+    await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null, { timeout: 30000 });
+    const reached = Date.now();
+    assert.equal(asked, 2);
+    assert.ok(released > 0 && reached >= released, 'the main panel came before its pack');
+    assert.ok(page.lines.some((l) => /pack assets\/later\.pack not loaded: Error: HTTP 503/.test(l)), page.lines.join('\n'));
+    assert.ok(page.lines.some((l) => /picture assets\/UI\/Sprites\/Atlas\/page1\.webp not loaded: Error: HTTP 503/.test(l)));
+    assert.equal(pageAsked, 2);
+    assert.deepEqual(await page.evaluate(() => [Object.keys(Module.truckPictures).sort(), Module.truckPicturesPending]),
+      [['UI/Sprites/Atlas/page0', 'UI/Sprites/Atlas/page1'], {}]);
+    assert.ok(!page.lines.some((l) => /cannot be decoded/.test(l)), page.lines.join('\n'));
+    assert.ok(!page.lines.some((l) => /no asset/.test(l)), page.lines.join('\n'));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
 });
 
 test('a message over the size limit or that the program cannot make room for is dropped with an error, and the next one arrives', async () => {

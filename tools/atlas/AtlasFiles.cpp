@@ -89,6 +89,16 @@ std::vector<Picture> readSources(const fs::path& folder, std::string& error) {
             return {};
         }
     }
+    std::vector<std::string> firstPage;
+    if (auto text = readFile(folder / "first-page.json")) {
+        const json list = json::parse(*text, nullptr, false);
+        try {
+            firstPage = list.at("sprites").get<std::vector<std::string>>();
+        } catch (const json::exception&) {
+            error = "first-page.json is not {\"sprites\": [names]}";
+            return {};
+        }
+    }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".png") files.push_back(entry.path());
@@ -107,6 +117,10 @@ std::vector<Picture> readSources(const fs::path& folder, std::string& error) {
         p.width = pixels->width;
         p.height = pixels->height;
         p.rgba = std::move(pixels->rgba);
+        if (auto listed = std::find(firstPage.begin(), firstPage.end(), p.name); listed != firstPage.end()) {
+            p.firstPage = true;
+            firstPage.erase(listed);
+        }
         if (settings.contains(p.name)) {
             const json& s = settings[p.name];
             try {
@@ -122,6 +136,10 @@ std::vector<Picture> readSources(const fs::path& folder, std::string& error) {
     }
     if (!settings.empty()) {
         error = "sprites.json names pictures that are not there: " + settings.begin().key();
+        return {};
+    }
+    if (!firstPage.empty()) {
+        error = "first-page.json names pictures that are not there: " + firstPage.front();
         return {};
     }
     return out;

@@ -8,7 +8,9 @@
 namespace atlas {
 
 // Every PNG in the folder, by name, with its border and pivot from the
-// folder's sprites.json ({"name": {"border": [l, b, r, t], "pivot": [x, y]}}).
+// folder's sprites.json ({"name": {"border": [l, b, r, t], "pivot": [x, y]}})
+// and, when first-page.json lists it ({"sprites": [names]}), marked for the
+// first page.
 // Empty, with error set, when something cannot be read.
 std::vector<Picture> readSources(const std::filesystem::path& folder, std::string& error);
 

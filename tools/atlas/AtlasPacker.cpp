@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -68,19 +67,8 @@ void blit(Page& page, const Picture& picture, int x0, int y0) {
         }
 }
 
-}  // namespace
-
-Atlas pack(const std::vector<Picture>& pictures) {
-    Atlas out;
-    out.placements.resize(pictures.size());
-    std::vector<std::size_t> left(pictures.size());
-    std::iota(left.begin(), left.end(), 0);
-    for (const Picture& p : pictures)
-        if (p.width + 2 * kPadding > kMaxPageSize || p.height + 2 * kPadding > kMaxPageSize) {
-            out.error = "\"" + p.name + "\" is larger than a page (" + std::to_string(kMaxPageSize) + " pixels)";
-            return out;
-        }
-
+// Packs the pictures listed in left onto new pages, after those out has.
+void packOnNewPages(const std::vector<Picture>& pictures, std::vector<std::size_t> left, Atlas& out) {
     while (!left.empty()) {
         // The smallest page that takes all that is left, else a full-size one.
         std::vector<stbrp_rect> rects;
@@ -106,6 +94,24 @@ Atlas pack(const std::vector<Picture>& pictures) {
         }
         out.pages.push_back(std::move(page));
         left = std::move(next);
+    }
+}
+
+}  // namespace
+
+Atlas pack(const std::vector<Picture>& pictures) {
+    Atlas out;
+    out.placements.resize(pictures.size());
+    for (const Picture& p : pictures)
+        if (p.width + 2 * kPadding > kMaxPageSize || p.height + 2 * kPadding > kMaxPageSize) {
+            out.error = "\"" + p.name + "\" is larger than a page (" + std::to_string(kMaxPageSize) + " pixels)";
+            return out;
+        }
+    for (bool firstPage : {true, false}) {
+        std::vector<std::size_t> group;
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (pictures[i].firstPage == firstPage) group.push_back(i);
+        packOnNewPages(pictures, std::move(group), out);
     }
     return out;
 }

@@ -14,6 +14,9 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
     std::array<int, 4> border{};
     std::array<float, 2> pivot{0.5f, 0.5f};
+    // On the first page, apart from the others: what the first screen draws,
+    // so that a page that small is all it waits for.
+    bool firstPage = false;
 };
 
 struct Placement {
@@ -40,8 +43,9 @@ inline constexpr int kMaxPageSize = 2048;
 inline constexpr int kPadding = 2;
 
 // Packs the pictures (with stb_rect_pack) on as few pages as it can, each
-// the smallest power-of-two size that holds what it gets. The same pictures
-// always give the same atlas.
+// the smallest power-of-two size that holds what it gets; those marked
+// firstPage go first, on pages of their own. The same pictures always give
+// the same atlas.
 Atlas pack(const std::vector<Picture>& pictures);
 
 }  // namespace atlas

@@ -17,6 +17,9 @@ public:
         if (auto prefab = Resources::load<Prefab>("scenes/" + name)) prefab->instantiateScene();
     }
 
+    // Scenes made by code that build from an asset of the same name wait for it too.
+    bool isReady(const std::string& name) const override { return !Resources::isOnItsWay("scenes/" + name); }
+
 private:
     static constexpr const char* kBuildList = "scenes/build";
 };

@@ -101,7 +101,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::loadSceneAsync(int buildIndex) {
 }
 
 void SceneSystem::applyPending() {
-    if (!pending_) return;
+    if (!pending_ || (source_ && !source_->isReady(pending_->name))) return;
     if (auto& op = pending_->op) {
         // A background load shows its progress over a few frames.
         op->frames_++;

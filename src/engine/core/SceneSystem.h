@@ -37,6 +37,9 @@ public:
     virtual std::vector<std::string> buildList() const = 0;
     // Creates the named scene's objects in the active scene.
     virtual void build(const std::string& name) const = 0;
+    // False while what the scene is made from has not arrived yet (on the
+    // web, a scene fetched after the first frame): a load of it waits.
+    virtual bool isReady(const std::string& /*name*/) const { return true; }
 
     // The source every engine starts with; none: only scenes made by code.
     static bool installDefault(const SceneSource& source);
@@ -44,8 +47,9 @@ public:
 };
 
 // Scenes by name and build index. A load is applied at the start of the next
-// frame: the old scene's objects are destroyed (those marked to survive stay),
-// the new scene's objects are created and enabled, then sceneLoaded fires.
+// frame (or of the first frame its scene is ready, see SceneSource::isReady):
+// the old scene's objects are destroyed (those marked to survive stay), the
+// new scene's objects are created and enabled, then sceneLoaded fires.
 class SceneSystem {
 public:
     static constexpr int kAsyncFrames = 4;

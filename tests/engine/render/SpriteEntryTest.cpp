@@ -64,7 +64,9 @@ TEST_F(UiTest, EveryShippedSpriteLoadsInsideItsPageAndApartFromTheOthers) {
                              "wheel_segment", "icon_check", "bar_track", "bar_fill", "icon_truck", "btn_level",
                              "bg_menu", "logo_plate", "white"})
         EXPECT_TRUE(Resources::exists(std::string("UI/Sprites/") + name)) << name;
-    EXPECT_EQ(byPage.size(), 1u);  // a menu of them draws in one call
+    // The first screen's page and the one with the rest: a menu draws from
+    // at most two textures.
+    EXPECT_EQ(byPage.size(), 2u);
     EXPECT_GE(count, 22u);
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
 }

@@ -5,8 +5,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -16,17 +16,20 @@ namespace engine {
 namespace {
 
 EM_JS(char*, laterAssetPaths, (), {
-    return allocateUTF8(truckLaterAssets.map(function (asset) { return asset[0]; }).join('\n'));
+    return allocateUTF8(truckLaterAssetPaths().join('\n'));
 });
 
 }  // namespace
 
 void expectServedAssets(AssetStore& store) {
     char* paths = laterAssetPaths();
-    std::istringstream lines(paths ? paths : "");
+    const std::string lines = paths ? paths : "";
     std::free(paths);
-    for (std::string path; std::getline(lines, path);)
-        if (!path.empty()) store.expectLater(path);
+    for (std::size_t start = 0; start < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        if (end > start) store.expectLater(lines.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 }  // namespace engine

@@ -36,59 +36,131 @@ Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
 });
 
 // Pictures served beside the program are decoded by the browser, off the
-// main thread, from the moment this script runs (the build's list, resource
-// path and URL, calls this at the top of the script). main() does not wait
-// for them: the game starts meanwhile and its first frame is drawn once they
-// are there (Module.truckPicturesReady, then Module.truckPicturesDecoded). The
-// renderer uploads them from Module.truckPictures (premultiplied, as it
-// blends). One that cannot be had is left out: the engine then logs it as
-// undecodable.
+// main thread: those of the first list from the moment this script runs (the
+// build's lists, resource path and URL, call this at the top of the script),
+// those of the second once the first frame is drawn. main() does not wait
+// for them: the game starts meanwhile and its first frame is drawn once the
+// first ones are there (Module.truckPicturesReady, then
+// Module.truckPicturesDecoded). The renderer uploads them from
+// Module.truckPictures (premultiplied, as it blends); what it draws from a
+// picture still in Module.truckPicturesPending waits for it. A first one
+// that cannot be had is left out (the engine then logs it as undecodable);
+// a later one is asked for again (truckKeepTrying).
 Module['truckPicturesReady'] = true;  // until there are pictures to wait for
-function truckDecodeServedPictures(served) {
-  var pictures = Module['truckPictures'] = {};
+var truckLaterPictures = [];
+function truckDecodeServedPictures(served, later) {
+  Module['truckPictures'] = {};
+  Module['truckPicturesPending'] = {};
   Module['truckPicturesReady'] = !served.length;
-  var decoded = Promise.all(served.map(function (entry) {
-    return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.blob();
-    }).then(function (blob) {
-      return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
-    }).then(function (bitmap) {
-      pictures[entry[0]] = bitmap;
-    }, function (error) {
-      console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
-    });
-  }));
-  decoded.then(function () {
+  truckLaterPictures = later;
+  later.forEach(function (entry) { Module['truckPicturesPending'][entry[0]] = true; });
+  truckDecodePictures(served).then(function () {
     performance.mark('truck:pictures decoded');
     Module['truckPicturesReady'] = true;
     if (Module['truckPicturesDecoded']) Module['truckPicturesDecoded']();
   });
 }
 
+function truckDecodePictures(entries) {
+  return Promise.all(entries.map(function (entry) {
+    return truckDecodePicture(entry).catch(function (error) {
+      console.error('truck: picture ' + entry[1] + ' not loaded: ' + error);
+    });
+  }));
+}
+
+function truckDecodePicture(entry) {
+  return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.blob();
+  }).then(function (blob) {
+    return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
+  }).then(function (bitmap) {
+    Module['truckPictures'][entry[0]] = bitmap;
+    delete Module['truckPicturesPending'][entry[0]];
+  });
+}
+
+// What comes after the first frame is waited for (a scene hop, a picture),
+// so a failed fetch is not final: attempt (a function giving a promise) is
+// made again after 1, 2, 4, … s, at most every 30 s, until it succeeds.
+function truckKeepTrying(what, attempt, failures) {
+  failures = failures || 0;
+  attempt().catch(function (error) {
+    console.error('truck: ' + what + ' not loaded: ' + error);
+    setTimeout(function () { truckKeepTrying(what, attempt, failures + 1); }, Math.min(1000 * Math.pow(2, failures), 30000));
+  });
+}
+
 // Assets served beside the program that the first frame does not need (the
-// build's list: resource path, extension, URL) are fetched once it is drawn
-// and handed to the engine's asset store; until then they are on its way.
-var truckLaterAssets = [];
-function truckFetchAfterFirstFrame(assets) { truckLaterAssets = assets; }
+// build's lists: files by resource path, extension and URL, and a pack's URL
+// with the resource paths it holds) are fetched once it is drawn and handed
+// to the engine's asset store; until then they are on their way. A pack's
+// files are handed over together, in one go between two frames.
+var truckLaterAssets = [], truckPackUrl = '', truckPackedPaths = [];
+function truckFetchAfterFirstFrame(assets, packUrl, packedPaths) {
+  truckLaterAssets = assets;
+  truckPackUrl = packUrl;
+  truckPackedPaths = packedPaths;
+}
+
+function truckLaterAssetPaths() {
+  return truckLaterAssets.map(function (asset) { return asset[0]; }).concat(truckPackedPaths);
+}
+
+function truckFetchBytes(url) {
+  return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (buffer) { return new Uint8Array(buffer); });
+}
+
+// Copies the bytes into the program's memory for the engine's asset store.
+function truckAddAsset(path, ext, bytes) {
+  var data = _malloc(Math.max(bytes.length, 1));
+  if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
+  HEAPU8.set(bytes, data);
+  try {
+    truckWithStrings([path, ext], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
+  } finally {
+    _free(data);
+  }
+}
+
+// A pack (cmake/PackAssets.cmake): a line with its index, [[path, ext,
+// offset, size], ...], then the files. Checked whole before any is handed
+// over, so a damaged pack brings nothing rather than a part.
+function truckUnpack(bytes) {
+  var newline = bytes.indexOf(10);
+  if (newline < 0) throw new Error('no index');
+  var index = JSON.parse(new TextDecoder().decode(bytes.subarray(0, newline)));
+  var body = bytes.subarray(newline + 1);
+  if (!Array.isArray(index)) throw new Error('no index');
+  index.forEach(function (entry) {
+    if (!Array.isArray(entry) || typeof entry[0] !== 'string' || typeof entry[1] !== 'string' ||
+        !(entry[2] >= 0) || !(entry[3] >= 0) || entry[2] + entry[3] > body.length) {
+      throw new Error('damaged entry ' + JSON.stringify(entry));
+    }
+  });
+  return index.map(function (entry) {
+    return { path: entry[0], ext: entry[1], bytes: body.subarray(entry[2], entry[2] + entry[3]) };
+  });
+}
 
 function truckFetchLaterAssets() {
+  truckLaterPictures.forEach(function (entry) {
+    truckKeepTrying('picture ' + entry[1], function () { return truckDecodePicture(entry); });
+  });
   truckLaterAssets.forEach(function (asset) {
-    fetch(asset[2], { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (buffer) {
-      var bytes = new Uint8Array(buffer);
-      var data = _malloc(Math.max(bytes.length, 1));
-      if (!data) throw new Error('no memory for ' + bytes.length + ' bytes');
-      HEAPU8.set(bytes, data);
-      try {
-        truckWithStrings([asset[0], asset[1]], function (p) { Module['_truck_add_asset'](p[0], p[1], data, bytes.length); });
-      } finally {
-        _free(data);
-      }
-    }).catch(function (error) {
-      console.error('truck: asset ' + asset[2] + ' not loaded: ' + error);
+    truckKeepTrying('asset ' + asset[2], function () {
+      return truckFetchBytes(asset[2]).then(function (bytes) { truckAddAsset(asset[0], asset[1], bytes); });
+    });
+  });
+  if (!truckPackUrl) return;
+  truckKeepTrying('pack ' + truckPackUrl, function () {
+    return truckFetchBytes(truckPackUrl).then(function (bytes) {
+      truckUnpack(bytes).forEach(function (file) { truckAddAsset(file.path, file.ext, file.bytes); });
+      performance.mark('truck:pack unpacked');
     });
   });
 }

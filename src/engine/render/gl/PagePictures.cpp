@@ -11,6 +11,11 @@ namespace engine::gl {
 #ifdef __EMSCRIPTEN__
 namespace {
 
+EM_JS(int, pageIsPending, (const char* name), {
+    var pending = Module['truckPicturesPending'];
+    return pending && pending[UTF8ToString(name)] ? 1 : 0;
+});
+
 EM_JS(int, pageHasBitmap, (const char* name), {
     var pictures = Module['truckPictures'];
     return pictures && pictures[UTF8ToString(name)] ? 1 : 0;
@@ -36,8 +41,11 @@ GLuint pagePictureTexture(const std::string& name) {
     uploadBitmap(name.c_str());
     return id;
 }
+
+bool pagePictureOnItsWay(const std::string& name) { return pageIsPending(name.c_str()) != 0; }
 #else
 GLuint pagePictureTexture(const std::string&) { return 0; }
+bool pagePictureOnItsWay(const std::string&) { return false; }
 #endif
 
 }  // namespace engine::gl

@@ -9,5 +9,8 @@ namespace engine::gl {
 // served beside the program (by resource path), premultiplied. Elsewhere, and
 // for any other picture, 0: the renderer decodes the picture's own bytes.
 GLuint pagePictureTexture(const std::string& name);
+// Web: true while such a picture is still being fetched and decoded (an atlas
+// page that comes after the first frame); what samples it waits for it.
+bool pagePictureOnItsWay(const std::string& name);
 
 }  // namespace engine::gl

@@ -175,6 +175,8 @@ void ScenePass::drawMeshes(const SceneFrame& frame, const CameraDraw& camera, Te
     glActiveTexture(GL_TEXTURE0);
     for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
     for (const MeshDraw& d : frame.meshes) {
+        const GLuint texture = textures.get(d.texture, stats);
+        if (!texture) continue;
         const MeshBuffers& b = buffers(d.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
@@ -186,7 +188,7 @@ void ScenePass::drawMeshes(const SceneFrame& frame, const CameraDraw& camera, Te
         glUniformMatrix3fv(normals, 1, GL_FALSE, normalMatrix(d.model).data());
         glUniform4f(uvRect, d.uv.min.x, d.uv.min.y, d.uv.max.x - d.uv.min.x, d.uv.max.y - d.uv.min.y);
         glUniform3f(tint, d.color.r, d.color.g, d.color.b);
-        glBindTexture(GL_TEXTURE_2D, textures.get(d.texture, stats));
+        glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
         ++stats.drawCalls;
         ++stats.meshes;

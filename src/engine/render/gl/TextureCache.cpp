@@ -52,6 +52,7 @@ GLuint TextureCache::get(const TextureSource& source, RenderStats& stats) {
         entry.id = 0;
     }
     if (!entry.id) {
+        if (source.picture->pixels().empty() && pagePictureOnItsWay(source.picture->name())) return 0;
         entry = {source.picture, upload(*source.picture)};
         ++stats.textureUploads;
     }

@@ -26,6 +26,8 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // 0 while the picture is on its way (PagePictures): nothing is drawn
+    // from it until it has come.
     GLuint get(const TextureSource& source, RenderStats& stats);
     // Uploads the glyph rows that changed; a restarted cache starts its
     // textures over.

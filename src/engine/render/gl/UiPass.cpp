@@ -91,10 +91,12 @@ void UiPass::draw(const std::vector<UiBatch>& batches, int width, int height, Te
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures.get(b.texture, stats));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.mesh.indices.size()), GL_UNSIGNED_SHORT,
-                       offset(firstIndex * sizeof(std::uint16_t)));
-        ++stats.drawCalls;
+        if (const GLuint texture = textures.get(b.texture, stats)) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.mesh.indices.size()), GL_UNSIGNED_SHORT,
+                           offset(firstIndex * sizeof(std::uint16_t)));
+            ++stats.drawCalls;
+        }
         firstVertex += b.mesh.vertices.size();
         firstIndex += b.mesh.indices.size();
     }

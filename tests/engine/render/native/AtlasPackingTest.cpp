@@ -2,7 +2,11 @@
 // committed atlas is what its sources give.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <regex>
+#include <set>
 
 #include "AtlasFiles.h"
 #include "AtlasPacker.h"
@@ -83,6 +87,21 @@ TEST(AtlasPackingTest, PicturesThatFillAPageSpillOntoMore) {
     for (const atlas::Page& page : packed.pages) EXPECT_LE(std::max(page.width, page.height), atlas::kMaxPageSize);
 }
 
+TEST(AtlasPackingTest, FirstPagePicturesHaveTheFirstPagesToThemselves) {
+    std::vector<atlas::Picture> pictures;
+    for (int i = 0; i < 12; ++i) {
+        pictures.push_back(picture(i, 40 + i, 30));
+        pictures.back().firstPage = i % 4 == 1;  // spread among the others, in name order
+    }
+    const atlas::Atlas packed = atlas::pack(pictures);
+    expectSound(pictures, packed);
+    ASSERT_EQ(packed.pages.size(), 2u);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(packed.placements[i].page, pictures[i].firstPage ? 0 : 1) << pictures[i].name;
+    // Only as large as the few it holds.
+    EXPECT_LT(packed.pages[0].width * packed.pages[0].height, packed.pages[1].width * packed.pages[1].height);
+}
+
 TEST(AtlasPackingTest, APictureLargerThanAPageIsRefused) {
     const atlas::Atlas packed = atlas::pack({picture(0, atlas::kMaxPageSize, 10)});
     EXPECT_NE(packed.error.find("\"p0\" is larger than a page"), std::string::npos);
@@ -100,4 +119,22 @@ TEST(AtlasFilesTest, CommittedAtlasMatchesItsSources) {
     std::string differences;
     for (const std::string& d : atlas::compareWithAssets(files, root / "assets", "UI/Sprites")) differences += d + "\n";
     EXPECT_EQ(differences, "") << "re-run: sprite-atlas assets/sprites assets UI/Sprites (tools/atlas/README.md)";
+}
+
+// The first screen (the launch scene: consent and health advice) waits for
+// the first page only; on the web the second comes after the first frame.
+TEST(AtlasFilesTest, TheFirstScreenDrawsFromTheFirstPageOnly) {
+    const std::filesystem::path root = TRUCK_SOURCE_DIR;
+    std::ifstream scene(root / "assets/scenes/Launch.json");
+    const std::string text{std::istreambuf_iterator<char>(scene), {}};
+    std::set<std::string> sprites{"UI/Sprites/white"};  // what plain rectangles draw with
+    const std::regex reference("\"(UI/Sprites/[A-Za-z0-9_]+)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it)
+        sprites.insert((*it)[1]);
+    ASSERT_GT(sprites.size(), 5u);
+    for (const std::string& sprite : sprites) {
+        std::ifstream entry(root / "assets" / (sprite + ".sprite"));
+        const std::string json{std::istreambuf_iterator<char>(entry), {}};
+        EXPECT_NE(json.find("\"page\":\"UI/Sprites/Atlas/page0\""), std::string::npos) << sprite << ": " << json;
+    }
 }

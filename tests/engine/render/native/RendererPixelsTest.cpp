@@ -252,7 +252,7 @@ TEST_F(RendererPixelsTest, BlobShadowDarkensTheGroundBelowAnObject) {
     EXPECT_EQ(renderer_->stats().drawCalls, 3);  // two meshes, and all shadows in one
 }
 
-TEST_F(RendererPixelsTest, AMenuOfTheShippedSpritesDrawsInTwoCalls) {
+TEST_F(RendererPixelsTest, AMenuOfTheShippedSpritesDrawsInACallPerTexture) {
     Fonts::setSource(platform::defaultGlyphSource());
     GameObject& canvas = pixelCanvas();
     box(canvas, 0, 0, kWidth, kHeight, {1, 1, 1, 1}).sprite = Resources::load<Sprite>("UI/Sprites/bg_menu");
@@ -271,8 +271,10 @@ TEST_F(RendererPixelsTest, AMenuOfTheShippedSpritesDrawsInTwoCalls) {
     }
     box(canvas, 0, 0, 4, 4, {0, 0, 0, 0.5f});  // plain: the shipped white sprite keeps it on the atlas
     draw();
-    EXPECT_EQ(renderer_->stats().drawCalls, 2);
-    EXPECT_EQ(renderer_->stats().textureUploads, 2);  // the atlas page and the first glyph page
+    // The first screen's atlas page (backdrop, panel, buttons), the glyphs,
+    // and the page with the rest (the stars).
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    EXPECT_EQ(renderer_->stats().textureUploads, 3);
     draw();
     EXPECT_EQ(renderer_->stats().textureUploads, 0);  // nothing new to upload
 }
