@@ -81,9 +81,10 @@ void fillMessage() {
     game::UIManagerK::Instance().GetPanel<game::MsgPanel>()->message->setText("+200");
 }
 
-void spinForCoins() { click("TurnPanel/coinDrawBtn"); }
-
-void startRain() { click("FDYPanel/openBtn"); }
+// The player's tap on a control, as an act of a shot.
+std::function<void()> tapOn(const char* path) {
+    return [path] { click(path); };
+}
 
 void fillTips() { game::UIManagerK::Instance().GetPanel<game::TipsPanel>()->UpdateContext(1, 2000, {}); }
 
@@ -93,12 +94,12 @@ constexpr double kOnTheMainPanel = 7.5;
 
 const Shot kShots[] = {
     {"Consent", 1.5, nullptr, launch},
-    {"PrivacyText", 2.5, nullptr, launch, 1, [] { click("ppView/show"); }},
+    {"PrivacyText", 2.5, nullptr, launch, 1, tapOn("ppView/show")},
     {"HealthAdvice", 1, kReturningPlayer, launch},
     {"StartPanel", 3.5, kReturningPlayer, launch},
     {"MainPanel", kOnTheMainPanel, kReturningPlayer, launch},
-    {"LoadPanel", kOnTheMainPanel + 2.5, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playTwoBtn"); }},
-    {"ShopPanel", kOnTheMainPanel + 2, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playOneBtn"); }},
+    {"LoadPanel", kOnTheMainPanel + 2.5, kReturningPlayer, launch, kOnTheMainPanel, tapOn("MainPanel/playTwoBtn")},
+    {"ShopPanel", kOnTheMainPanel + 2, kReturningPlayer, launch, kOnTheMainPanel, tapOn("MainPanel/playOneBtn")},
     {"LevelPanel", 2, kReturningPlayer, preview("LevelPanel")},
     {"UnlockPanel", 2, kReturningPlayer, preview("UnlockPanel")},
     {"GetCoinsPanel", 2, kReturningPlayer, preview("GetCoinsPanel")},
@@ -117,18 +118,19 @@ const Shot kShots[] = {
     {"SignPanel", 2, nullptr, preview("MainPanel,SignPanel")},
     {"SignPanelMakeUp", 2, kMakeUpDay.c_str(), preview("MainPanel,SignPanel")},
     {"TurnPanel", 2, kReturningPlayer, preview("MainPanel,TurnPanel")},
-    {"TurnPanelSpinning", 3, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, spinForCoins},
-    {"TurnPanelPrize", 6.5, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, spinForCoins},
+    {"TurnPanelSpinning", 3, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, tapOn("TurnPanel/coinDrawBtn")},
+    {"TurnPanelPrize", 6.5, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, tapOn("TurnPanel/coinDrawBtn")},
     {"DrawPanel", 2, kReturningPlayer, preview("MainPanel,DrawPanel")},
     {"GirdPanel", 2, kReturningPlayer, preview("MainPanel,GirdPanel")},
     {"PackPanel", 2, kReturningPlayer, preview("MainPanel,PackPanel")},
     {"FreeSpinPanel", 2, kReturningPlayer, preview("MainPanel,FreeSpinPanel")},
     {"FDPanel", 2, kReturningPlayer, preview("MainPanel,FDPanel")},
     {"FDYPanel", 2, kReturningPlayer, preview("MainPanel,FDYPanel")},
-    {"FDYPanelRain", 4, kReturningPlayer, preview("MainPanel,FDYPanel"), 1, startRain},
+    {"FDYPanelRain", 4, kReturningPlayer, preview("MainPanel,FDYPanel"), 1, tapOn("FDYPanel/openBtn")},
     {"SkinShopPanel", 2, kReturningPlayer, preview("ShopPanel,SkinShopPanel")},
     {"UnlockSkinShopPanel", 2, kReturningPlayer, preview("ShopPanel,UnlockSkinShopPanel")},
     {"GunShopPanel", 2, kReturningPlayer, preview("MainPanel,GunShopPanel")},
+    {"GunShopPanelOffer", 2.5, kReturningPlayer, preview("MainPanel,GunShopPanel"), 1, tapOn("GunShopPanel/GetGun1")},
 };
 
 struct Case {

@@ -26,6 +26,7 @@ const PLAY = at(960 - 290 + 200, 1080 - 56 - 60);  // MainPanel/playOneBtn
 const QUICK_START = at(960 + 300, 1080 - 66 - 75);  // MainPanel/playTwoBtn
 const SPIN_FOR_COINS = at(960 + 380, 540 + 90 - 20);  // TurnPanel/coinDrawBtn
 const START_RAIN = at(960, 540 + 76 + 306 * 0.88);  // FDYPanel/openBtn, its window scaled
+const SECOND_GUN = at(960 - 525, 540 + 310);  // GunShopPanel/GetGun1
 
 // Stored data of a player (prefs.json), as the desktop's test writes it.
 const RETURNING_PLAYER = {
@@ -128,6 +129,7 @@ const SHOTS = [
   ['TurnPanelPrize', '?panel=MainPanel,TurnPanel', clickAfterASecond(SPIN_FOR_COINS), 5500, RETURNING_PLAYER],
   ...['DrawPanel', 'GirdPanel', 'PackPanel', 'FreeSpinPanel', 'FDPanel', 'FDYPanel', 'GunShopPanel']
     .map((panel) => [panel, `?panel=MainPanel,${panel}`, () => {}, 2000, RETURNING_PLAYER]),
+  ['GunShopPanelOffer', '?panel=MainPanel,GunShopPanel', clickAfterASecond(SECOND_GUN), 1500, RETURNING_PLAYER],
   ['FDYPanelRain', '?panel=MainPanel,FDYPanel', clickAfterASecond(START_RAIN), 3000, RETURNING_PLAYER],
   ...['SkinShopPanel', 'UnlockSkinShopPanel']
     .map((panel) => [panel, `?panel=ShopPanel,${panel}`, () => {}, 2000, RETURNING_PLAYER]),
