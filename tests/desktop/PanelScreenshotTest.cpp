@@ -1,11 +1,13 @@
 // Every menu and level panel, and the consent screens before them, drawn in
 // the window under Xvfb in both languages and compared with the reference
 // pictures in tests/reference (PANEL-LANG-desktop.png). The frames tick a
-// fixed 1/60 s and the clock is fixed, so a picture depends only on the
-// assets and the renderer. TRUCK_UPDATE_REFERENCES=1 rewrites the references.
+// fixed 1/60 s and the clock is fixed (the moment the page's test and the
+// simulator's scenarios start at), so a picture depends only on the assets
+// and the renderer. TRUCK_UPDATE_REFERENCES=1 rewrites the references.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "DevHost.h"
 #include "DevOverlay.h"
@@ -29,6 +31,23 @@ constexpr const char* kReturningPlayer = R"({"Agree to the privacy policy": {"ty
                                              "FirstTestValue": {"type": "int", "value": 1},
                                              "TestCoins": {"type": "int", "value": 1250},
                                              "TestBrawns": {"type": "int", "value": 8}})";
+// The returning player's data with more fields ("name": {...}, ...).
+std::string returningPlayerWith(const char* fields) {
+    const std::string player = kReturningPlayer;
+    return player.substr(0, player.rfind('}')) + ", " + fields + "}";
+}
+// Day 4 of the sign-in cycle: days 1 and 2 signed, day 3 missed (each
+// sign-in stores the days after it as unsigned).
+const std::string kMakeUpDay = returningPlayerWith(R"("checkDay": {"type": "string", "value": "2026-12-20"},
+                                                      "checkDayCount": {"type": "int", "value": 2},
+                                                      "CheckInRecord0": {"type": "int", "value": 2},
+                                                      "CheckInRecord1": {"type": "int", "value": 2},
+                                                      "CheckInRecord2": {"type": "int", "value": 1},
+                                                      "CheckInRecord3": {"type": "int", "value": 1},
+                                                      "CheckInRecord4": {"type": "int", "value": 1},
+                                                      "CheckInRecord5": {"type": "int", "value": 1},
+                                                      "CheckInRecord6": {"type": "int", "value": 1})");
+const engine::DateTime kNow{2026, 12, 23, 10, 0, 0};
 
 // A picture of one screen: from a scene of a player's stored data, with
 // what the player (or a caller) does on the way, at a time.
@@ -41,9 +60,10 @@ struct Shot {
     std::function<void()> act = [] {};
 };
 
+// The panels of a comma-separated list shown in order over the preview's backdrop.
 std::function<void(engine::Engine&)> preview(const char* panel) {
     return [panel](engine::Engine& engine) {
-        game::PanelPreview::install({panel});
+        game::PanelPreview::install(game::PanelPreview::names(panel));
         engine.scenes().loadScene(game::PanelPreview::kSceneName);
     };
 }
@@ -61,6 +81,11 @@ void fillMessage() {
     game::UIManagerK::Instance().GetPanel<game::MsgPanel>()->message->setText("+200");
 }
 
+// The player's tap on a control, as an act of a shot.
+std::function<void()> tapOn(const char* path) {
+    return [path] { click(path); };
+}
+
 void fillTips() { game::UIManagerK::Instance().GetPanel<game::TipsPanel>()->UpdateContext(1, 2000, {}); }
 
 // A returning player reaches the main panel about five seconds after the
@@ -69,12 +94,12 @@ constexpr double kOnTheMainPanel = 7.5;
 
 const Shot kShots[] = {
     {"Consent", 1.5, nullptr, launch},
-    {"PrivacyText", 2.5, nullptr, launch, 1, [] { click("ppView/show"); }},
+    {"PrivacyText", 2.5, nullptr, launch, 1, tapOn("ppView/show")},
     {"HealthAdvice", 1, kReturningPlayer, launch},
     {"StartPanel", 3.5, kReturningPlayer, launch},
     {"MainPanel", kOnTheMainPanel, kReturningPlayer, launch},
-    {"LoadPanel", kOnTheMainPanel + 2.5, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playTwoBtn"); }},
-    {"ShopPanel", kOnTheMainPanel + 2, kReturningPlayer, launch, kOnTheMainPanel, [] { click("MainPanel/playOneBtn"); }},
+    {"LoadPanel", kOnTheMainPanel + 2.5, kReturningPlayer, launch, kOnTheMainPanel, tapOn("MainPanel/playTwoBtn")},
+    {"ShopPanel", kOnTheMainPanel + 2, kReturningPlayer, launch, kOnTheMainPanel, tapOn("MainPanel/playOneBtn")},
     {"LevelPanel", 2, kReturningPlayer, preview("LevelPanel")},
     {"UnlockPanel", 2, kReturningPlayer, preview("UnlockPanel")},
     {"GetCoinsPanel", 2, kReturningPlayer, preview("GetCoinsPanel")},
@@ -89,6 +114,23 @@ const Shot kShots[] = {
     {"PausePanel", 2, kReturningPlayer, preview("PausePanel")},
     {"WinPanel", 2, kReturningPlayer, preview("WinPanel")},
     {"LostPanel", 2, kReturningPlayer, preview("LostPanel")},
+    // The reward panels over the screen they open from.
+    {"SignPanel", 2, nullptr, preview("MainPanel,SignPanel")},
+    {"SignPanelMakeUp", 2, kMakeUpDay.c_str(), preview("MainPanel,SignPanel")},
+    {"TurnPanel", 2, kReturningPlayer, preview("MainPanel,TurnPanel")},
+    {"TurnPanelSpinning", 3, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, tapOn("TurnPanel/coinDrawBtn")},
+    {"TurnPanelPrize", 6.5, kReturningPlayer, preview("MainPanel,TurnPanel"), 1, tapOn("TurnPanel/coinDrawBtn")},
+    {"DrawPanel", 2, kReturningPlayer, preview("MainPanel,DrawPanel")},
+    {"GirdPanel", 2, kReturningPlayer, preview("MainPanel,GirdPanel")},
+    {"PackPanel", 2, kReturningPlayer, preview("MainPanel,PackPanel")},
+    {"FreeSpinPanel", 2, kReturningPlayer, preview("MainPanel,FreeSpinPanel")},
+    {"FDPanel", 2, kReturningPlayer, preview("MainPanel,FDPanel")},
+    {"FDYPanel", 2, kReturningPlayer, preview("MainPanel,FDYPanel")},
+    {"FDYPanelRain", 4, kReturningPlayer, preview("MainPanel,FDYPanel"), 1, tapOn("FDYPanel/openBtn")},
+    {"SkinShopPanel", 2, kReturningPlayer, preview("ShopPanel,SkinShopPanel")},
+    {"UnlockSkinShopPanel", 2, kReturningPlayer, preview("ShopPanel,UnlockSkinShopPanel")},
+    {"GunShopPanel", 2, kReturningPlayer, preview("MainPanel,GunShopPanel")},
+    {"GunShopPanelOffer", 2.5, kReturningPlayer, preview("MainPanel,GunShopPanel"), 1, tapOn("GunShopPanel/GetGun1")},
 };
 
 struct Case {
@@ -115,7 +157,7 @@ TEST_P(PanelScreenshotTest, LooksAsItsReference) {
     }
     engine::EngineConfig config;
     config.dataFolder = data.path();
-    config.clock = std::make_unique<engine::ManualClock>();
+    config.clock = std::make_unique<engine::ManualClock>(kNow);
     auto runner = engine::DesktopRunner::open({.title = "panels", .width = kWidth, .height = kHeight, .visible = false},
                                               std::move(config));
     ASSERT_TRUE(runner) << "no window: run under xvfb-run";
