@@ -136,39 +136,43 @@ const SHOTS = [
 ];
 const LOCALES = { zh: 'zh-CN', en: 'en-US' };
 
+// TRUCK_SHARD=K/N takes every Nth picture from the Kth, so CTest runs the
+// pictures in N browsers side by side.
+const [shard, shards] = (process.env.TRUCK_SHARD || '0/1').split('/').map(Number);
+const cases = SHOTS.flatMap((shot) => Object.entries(LOCALES).map((entry) => ({ shot, entry })))
+  .filter((_, index) => index % shards === shard);
+
 const suite = withGameSuite();
 
-for (const [name, query, before, settle, storedData] of SHOTS) {
-  for (const [language, locale] of Object.entries(LOCALES)) {
-    test(`${name} in ${language} looks as its reference`, async () => {
-      const context = await suite.browser.newContext({ viewport: VIEWPORT, locale });
-      try {
-        const page = await context.newPage();
-        page.errors = [];
-        page.on('pageerror', (e) => page.errors.push(e.message));
-        await page.clock.install({ time: new Date('2026-12-23T10:00:00') });
-        await page.clock.pauseAt(new Date('2026-12-23T10:00:01'));
-        if (storedData) await storeData(page, suite.served.url, storedData);
-        await page.goto(suite.served.url + query);
-        const loaded = () => page.evaluate(() => document.getElementById('loading').classList.contains('done'));
-        for (let i = 0; i < 60 * 20 && !(await loaded()); i++) {
-          await run(page, FRAME_MS);
-          if (!(await loaded())) await page.waitForTimeout(20);  // the download and compilation go on in real time
-        }
-        assert.ok(await loaded(), 'the page never drew its first frame');
-        await run(page, 300);
-        await before(page);
-        await run(page, settle);
-        // The reference host's placement labels and toasts are the page's, not the game's,
-        // and come and go with host answers that arrive in real time.
-        await page.addStyleTag({ content: '.host-label, .host-toast { display: none }' });
-        const file = path.join(REFERENCES, `${name}-${language}-web.png`);
-        const result = await compareWithReference(page, await page.screenshot(), file, TOLERANCE);
-        assert.ok(result.passed, `${name} in ${language}: ${result.verdict}`);
-        assert.deepEqual(page.errors, []);
-      } finally {
-        await context.close();
+for (const { shot: [name, query, before, settle, storedData], entry: [language, locale] } of cases) {
+  test(`${name} in ${language} looks as its reference`, async () => {
+    const context = await suite.browser.newContext({ viewport: VIEWPORT, locale });
+    try {
+      const page = await context.newPage();
+      page.errors = [];
+      page.on('pageerror', (e) => page.errors.push(e.message));
+      await page.clock.install({ time: new Date('2026-12-23T10:00:00') });
+      await page.clock.pauseAt(new Date('2026-12-23T10:00:01'));
+      if (storedData) await storeData(page, suite.served.url, storedData);
+      await page.goto(suite.served.url + query);
+      const loaded = () => page.evaluate(() => document.getElementById('loading').classList.contains('done'));
+      for (let i = 0; i < 60 * 20 && !(await loaded()); i++) {
+        await run(page, FRAME_MS);
+        if (!(await loaded())) await page.waitForTimeout(20);  // the download and compilation go on in real time
       }
-    });
-  }
+      assert.ok(await loaded(), 'the page never drew its first frame');
+      await run(page, 300);
+      await before(page);
+      await run(page, settle);
+      // The reference host's placement labels and toasts are the page's, not the game's,
+      // and come and go with host answers that arrive in real time.
+      await page.addStyleTag({ content: '.host-label, .host-toast { display: none }' });
+      const file = path.join(REFERENCES, `${name}-${language}-web.png`);
+      const result = await compareWithReference(page, await page.screenshot(), file, TOLERANCE);
+      assert.ok(result.passed, `${name} in ${language}: ${result.verdict}`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 }
