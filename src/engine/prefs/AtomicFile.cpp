@@ -12,8 +12,14 @@
 #include "engine/platform/Platform.h"
 
 namespace engine {
+namespace {
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+WriteWatcher& watcher() {
+    static WriteWatcher w;
+    return w;
+}
+
+bool writeAndReplace(const std::filesystem::path& path, std::string_view contents) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path tmp = path.string() + ".tmp";
@@ -49,6 +55,18 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     platform::persistFiles();
     return true;
+}
+
+}  // namespace
+
+void watchWrites(WriteWatcher w) { watcher() = std::move(w); }
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const WriteWatcher& w = watcher();
+    if (w.starting) w.starting(path, contents);
+    const bool written = writeAndReplace(path, contents);
+    if (w.finished) w.finished(path, written);
+    return written;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
