@@ -39,13 +39,25 @@ private:
 
 }  // namespace
 
-FuzzGame::FuzzGame(std::string_view target)
-    : dataFolder_(std::filesystem::temp_directory_path() / ("truck-fuzz-" + std::string(target))) {
+ScratchFolder::ScratchFolder(std::string_view target) {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(memory, ec) ? memory : std::filesystem::temp_directory_path();
+    path_ = base / ("truck-fuzz-" + std::string(target));
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+FuzzGame::FuzzGame(std::string_view target) : dataFolder_(target) {
     engine::Log::setConsoleEnabled(false);
-    std::filesystem::remove_all(dataFolder_);
-    std::filesystem::create_directories(dataFolder_);
     engine::EngineConfig config;
-    config.dataFolder = dataFolder_;
+    config.dataFolder = dataFolder_.path();
     config.clock = std::make_unique<engine::ManualClock>();
     engine = std::make_unique<engine::Engine>(std::move(config));
     host = &engine::HostBinding::current().install<engine::ScriptedHost>();

@@ -13,7 +13,22 @@ inline void check(bool promise) {
     if (!promise) __builtin_trap();
 }
 
-// The game headless for one fuzz target: its own empty data folder, a
+// An empty folder of the target's own for files while it lives, in memory
+// where the machine has a memory file system: every save syncs to the disk,
+// which on a real disk would take most of each input's time.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view target);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game headless for one fuzz target: its scratch folder as data folder, a
 // manual clock, the scripted host answering nothing by itself, the console
 // quiet.
 class FuzzGame {
@@ -23,13 +38,12 @@ public:
     // The game's first scene and its first frame.
     void loadFirstScene();
     void frames(int count);
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::Engine> engine;  // gone before the folder: its last saves land there
     engine::ScriptedHost* host = nullptr;
 
 private:
-    std::filesystem::path dataFolder_;
+    ScratchFolder dataFolder_;
 };
 
 }  // namespace fuzz

@@ -15,13 +15,9 @@
 using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder = [] {
-        engine::Log::setConsoleEnabled(false);
-        auto f = std::filesystem::temp_directory_path() / "truck-fuzz-prefs";
-        std::filesystem::create_directories(f);
-        return f;
-    }();
-    const std::filesystem::path file = folder / engine::KeyValueStore::kFileName;
+    static const fuzz::ScratchFolder folder("prefs");
+    engine::Log::setConsoleEnabled(false);
+    const std::filesystem::path file = folder.path() / engine::KeyValueStore::kFileName;
     const std::filesystem::path aside = file.string() + ".corrupt";
     std::filesystem::remove(aside);
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,5 @@
 // Arbitrary scene files as the scene system loads them: the input stands in
-// for a scene of the build list, which is then loaded and run for a few
+// for a scene of the build list, which is then loaded and run for two
 // frames with every component the game registers. A crash or a sanitizer
 // report ends the run; errors in the log are the expected answer.
 #include <cstddef>
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           std::string(reinterpret_cast<const char*>(data), size));
     assets.clearCache();
     check(game.engine->scenes().loadScene(kScene));
-    game.frames(3);
+    // The load, the start steps, one update.
+    game.frames(2);
     return 0;
 }
