@@ -10,12 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneSystem.h"
+#include "FuzzGame.h"
 #include "engine/net/Http.h"
 #include "engine/platform/HostBinding.h"
-#include "engine/platform/ScriptedHost.h"
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/host/ClientIdeSystem.h"
@@ -24,6 +21,7 @@
 #include "game/input/KeWebGLTouchInputOverride.h"
 
 using namespace game;
+using fuzz::check;
 
 namespace {
 
@@ -37,50 +35,19 @@ constexpr std::string_view kTouchMethods[] = {"OnWebGLTouchStart", "OnWebGLTouch
                                               "OnWebGLTouchCancel"};
 constexpr std::uint8_t kFirstTouchMethod = 128;
 
-void check(bool promise) {
-    if (!promise) __builtin_trap();
-}
-
-// Native ad pictures never leave the process: every GET is answered at the
-// next frame with its own address as the body (never a picture), and every
-// third one fails.
-class EchoTransport final : public engine::HttpTransport {
-public:
-    void start(std::uint64_t id, const std::string& url, const engine::HttpLimits&) override {
-        pending_.push_back({id, url});
-    }
-    void cancel(std::uint64_t id) override {
-        std::erase_if(pending_, [id](const auto& p) { return p.first == id; });
-    }
-    std::vector<engine::HttpCompletion> poll() override {
-        std::vector<engine::HttpCompletion> done;
-        for (auto& [id, url] : pending_)
-            done.push_back({id, id % 3 ? engine::HttpResult{.ok = true, .status = 200, .body = url}
-                                       : engine::HttpResult{.error = "refused"}});
-        pending_.clear();
-        return done;
-    }
-
-private:
-    std::vector<std::pair<std::uint64_t, std::string>> pending_;
+// The touch bridge's browser side is on before the first scene makes it.
+struct BrowserTouches {
+    BrowserTouches() { KeWebGLTouchInputOverride::assumeBrowserBuild(true); }
 };
 
+// The first scene with the ad views shown.
 struct Game {
     Game() {
-        engine::Log::setConsoleEnabled(false);
-        KeWebGLTouchInputOverride::assumeBrowserBuild(true);
-        engine::EngineConfig config;
-        config.dataFolder = "/tmp/truck-fuzz-data";
-        config.clock = std::make_unique<engine::ManualClock>();
-        engine = std::make_unique<engine::Engine>(std::move(config));
-        host = &engine::HostBinding::current().install<engine::ScriptedHost>();
-        engine->service<engine::Http>().setTransport(std::make_unique<EchoTransport>());
-        engine->scenes().loadScene(0);
-        engine->tick(1.0 / 60);
+        fuzz.loadFirstScene();
         check(ClientIdeMessage::Instance.get() != nullptr);
         // The native ad messages reach the ad views.
         ClientIdeMessage::Instance->ADDetailsShow();
-        engine->tick(1.0 / 60);
+        fuzz.frames(1);
         check(findActive<NativeAdTarget>() != nullptr && findActive<IconAdTarget>() != nullptr);
         check(KeWebGLTouchInputOverride::_instance.get() != nullptr);
     }
@@ -106,8 +73,8 @@ struct Game {
             ClientIdeSystem::Control(ClientIde::ABPath, PathsAnswer{[](const std::vector<std::string>&) {}});
     }
 
-    std::unique_ptr<engine::Engine> engine;
-    engine::ScriptedHost* host = nullptr;
+    BrowserTouches touches;
+    fuzz::FuzzGame fuzz{"receiver"};
 };
 
 }  // namespace
@@ -143,12 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     game.keepOneOfEachWaiting();
     engine::HostBinding::receive(object, method, std::string(input));
-    game.engine->tick(1.0 / 60);
+    game.fuzz.frames(1);
     checkTouches();
     // A message may load a scene: the receiver must survive it.
-    game.engine->tick(1.0 / 60);
+    game.fuzz.frames(1);
     check(ClientIdeMessage::Instance.get() != nullptr);
-    check(game.engine->service<engine::Http>().running() <= engine::Http::kMaxRunning);
-    game.host->clearCalls();
+    check(game.fuzz.engine->service<engine::Http>().running() <= engine::Http::kMaxRunning);
+    game.fuzz.host->clearCalls();
     return 0;
 }

@@ -43,6 +43,8 @@ std::optional<SimOptions> parseOptions(const std::vector<std::string>& args, std
         } else if (arg == "--start") {
             if (auto scene = game::StartSceneFor(value)) options.startScene = *scene;
             else error = "--start takes " + std::string(game::kStartOptions);
+        } else if (arg == "--write-log") {
+            options.writeLog = value;
         } else {
             error = "unknown option " + arg;
         }

@@ -34,6 +34,7 @@ Simulator::Simulator(const SimOptions& options, std::function<void(std::string_v
         print_(std::string("log> ") + engine::logLevelName(level) + " " + oneLine(text));
     });
 
+    if (!options.writeLog.empty()) writeLog_ = std::make_unique<WriteLog>(options.writeLog);
     engine::EngineConfig config;
     if (options.dataFolder.empty()) ownedDataFolder_ = freshFolder();
     config.dataFolder = options.dataFolder.empty() ? ownedDataFolder_ : options.dataFolder;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SimOptions.h"
+#include "WriteLog.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -57,6 +58,7 @@ private:
     std::function<void(std::string_view)> print_;
     std::filesystem::path ownedDataFolder_;  // removed at the end when we made it
     engine::Log::SinkId logSink_ = 0;
+    std::unique_ptr<WriteLog> writeLog_;  // before the engine: it sees the engine's last writes
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
     engine::ManualClock* clock_ = nullptr;

@@ -10,8 +10,14 @@
 #include "engine/platform/Platform.h"
 
 namespace engine {
+namespace {
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+WriteWatcher& watcher() {
+    static WriteWatcher w;
+    return w;
+}
+
+bool writeAndReplace(const std::filesystem::path& path, std::string_view contents) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path tmp = path.string() + ".tmp";
@@ -47,6 +53,18 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     platform::persistFiles();
     return true;
+}
+
+}  // namespace
+
+void watchWrites(WriteWatcher w) { watcher() = std::move(w); }
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const WriteWatcher& w = watcher();
+    if (w.starting) w.starting(path, contents);
+    const bool written = writeAndReplace(path, contents);
+    if (w.finished) w.finished(path, written);
+    return written;
 }
 
 // With the descriptor calls the rest of the file uses: C++ streams would

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     void kill(std::string_view id, bool complete);
 
     void onPhase() override;
+    // Root tweens and sequences alive: what piles up shows here.
+    std::size_t running() const { return roots_.size(); }
 
 private:
     template <class F>

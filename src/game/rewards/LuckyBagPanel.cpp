@@ -50,14 +50,19 @@ engine::Routine LuckyBagPanel::ShowItem(engine::Ref<engine::GameObject> presenta
     picture->transform().setLocalScale({0, 0, 0});
     co_await engine::WaitForSecondsRealtime{0.1f};
     engine::Transform& pictureTransform = picture->transform();
+    // The host may ask again while the bag is open: each show's endless
+    // rocking would otherwise pile up on the same picture.
+    rocking_.kill();
     Tweens::scale(pictureTransform, 1.0f, 0.3f)
         .ease(engine::Ease::InOutBack)
         .unscaled()
-        .onComplete([&pictureTransform] {
-            Tweens::rotate(pictureTransform, {0, 0, 20}, 0.3f)
-                .ease(engine::Ease::Linear)
-                .loops(engine::kEndlessLoops, engine::LoopType::Yoyo)
-                .unscaled();
+        .onComplete([self = engine::Ref<LuckyBagPanel>(this), &pictureTransform] {
+            if (!self) return;
+            self->rocking_.kill();
+            self->rocking_ = Tweens::rotate(pictureTransform, {0, 0, 20}, 0.3f)
+                                 .ease(engine::Ease::Linear)
+                                 .loops(engine::kEndlessLoops, engine::LoopType::Yoyo)
+                                 .unscaled();
         });
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/rewards/SlowMotionHold.h"
 #include "game/ui/BasePanel.h"
@@ -29,7 +30,8 @@ protected:
     void requestVideo(std::string_view operation, std::function<void()> grant);
     bool videoRequested() const { return videoRequested_; }
 
-    // The picture (first child of presentation) pops in, then rocks.
+    // The picture (first child of presentation) pops in, then rocks; shown
+    // again while open, it pops in again and rocks on one tween.
     engine::Routine ShowItem(engine::Ref<engine::GameObject> presentation);
     // The close button grows in after seconds, so the bag cannot be
     // dismissed at once.
@@ -41,6 +43,7 @@ private:
     std::string_view templateTag_;
     SlowMotionHold slowMotion_;
     bool videoRequested_ = false;
+    engine::Tween rocking_;
 };
 
 }  // namespace game

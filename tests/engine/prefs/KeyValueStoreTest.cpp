@@ -108,6 +108,26 @@ TEST_F(KeyValueStoreTest, SaveReportsAFileThatCannotBeWritten) {
     EXPECT_TRUE(Prefs::save()) << "and the same store saves once its place is free";
 }
 
+// The watcher hears of each write before it starts, with what it will hold,
+// and afterwards whether the file took it: what the kill test's log rests on.
+TEST_F(KeyValueStoreTest, WriteWatcherHearsEachWriteAndWhetherItLanded) {
+    std::vector<std::string> heard;
+    const auto name = [](const std::filesystem::path& path) { return path.filename().string(); };
+    watchWrites({.starting = [&](const std::filesystem::path& path, std::string_view contents) {
+                     heard.push_back("begin " + name(path) + " " + std::string(contents));
+                 },
+                 .finished = [&](const std::filesystem::path& path, bool written) {
+                     heard.push_back("end " + name(path) + (written ? " ok" : " failed"));
+                 }});
+    EXPECT_TRUE(writeFileAtomically(dataFolder() / "a.json", "{}"));
+    std::filesystem::create_directory(dataFolder() / "b.json");
+    EXPECT_FALSE(writeFileAtomically(dataFolder() / "b.json", "[]"));
+    watchWrites({});
+    EXPECT_TRUE(writeFileAtomically(dataFolder() / "a.json", "{ }"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"begin a.json {}", "end a.json ok", "begin b.json []",
+                                               "end b.json failed"}));
+}
+
 // A process killed at any moment while saving leaves the old or the new
 // store, never a broken one. The saves are large so that the kills, spread
 // over the duration of one save, often land while the file is being written.

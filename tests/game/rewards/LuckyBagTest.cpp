@@ -10,6 +10,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/rewards/ApologizeFDPanel.h"
 #include "game/rewards/FDPanel.h"
@@ -58,6 +59,17 @@ TEST_F(FDPanelTest, TheHostsOperationShowsTheBagAndSlowsTheGame) {
         EXPECT_EQ(shown("FDPanel/FdTypeObj" + std::to_string(i)), i == panel->fdIndex) << i;
     EXPECT_EQ(textOf("FDPanel/fdBtnText"), "OPEN");
     EXPECT_EQ(errors(), "");
+}
+
+// The host may ask again while the bag is open: the one panel shows again
+// and its picture rocks on one tween, not on one more for every ask.
+TEST_F(FDPanelTest, AskedAgainWhileOpenThePictureRocksOnOneTween) {
+    run(1);
+    const std::size_t settled = engine::TweenSystem::current().running();
+    for (int i = 0; i < 3; ++i) startOperation("Random props");
+    run(1);
+    EXPECT_EQ(panelStates(), "FDPanel=shown");
+    EXPECT_EQ(engine::TweenSystem::current().running(), settled);
 }
 
 TEST_F(FDPanelTest, QuickTapsAskForTheVideoOnceAndTheBagGoesAtOnce) {
