@@ -150,7 +150,9 @@ TEST_F(VideoPlayerTest, ClipAssetsLoadTheirFramesOrNothing) {
         log.clear();
         auto loaded = Resources::load<VideoClip>(path);
         EXPECT_EQ(loaded ? loaded->frameCount() : 0u, c.count);
-        if (!loaded) EXPECT_GE(log.count(LogLevel::Error), 1u);
+        if (!loaded) {
+            EXPECT_GE(log.count(LogLevel::Error), 1u);
+        }
     }
 }
 

@@ -91,7 +91,9 @@ TEST_P(SkinBuyTest, BuyingTheSecondSkinOwnsItWithoutPuttingItOn) {
     // The skin and its price are on disk together.
     EXPECT_EQ(stored("OskarinItemSkin1"), c.bought ? 1 : 0);
     EXPECT_EQ(stored("TestCoins"), c.coinsAfter);
-    if (c.bought) EXPECT_EQ(textOf("MainPanel/coins"), std::to_string(c.coinsAfter));
+    if (c.bought) {
+        EXPECT_EQ(textOf("MainPanel/coins"), std::to_string(c.coinsAfter));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, SkinBuyTest,
@@ -184,7 +186,9 @@ TEST_F(UnlockSkinShopTest, TheSkinIsUnlockedExactlyOnceWheneverTheAnswerArrives)
         EXPECT_EQ(BrawnManager::Instance().Levels(), 1);  // the offer was for the skin, not the levels
         EXPECT_EQ(errors(), "");
         const bool shopOpen = arrival == panel_test::Arrival::Normally || arrival == panel_test::Arrival::Twice;
-        if (shopOpen) EXPECT_TRUE(unlocked(skin));
+        if (shopOpen) {
+            EXPECT_TRUE(unlocked(skin));
+        }
         if (never) {
             EXPECT_NE(panelStates().find("UnlockPanel=shown"), std::string::npos) << panelStates();
             ASSERT_TRUE(tap("UnlockPanel/closeBtn"));
