@@ -1,0 +1,59 @@
+#include "Process.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace monkey {
+namespace {
+
+char dyingWords[512];
+
+void sayDyingWords() {
+    const ssize_t written = ::write(2, dyingWords, std::strlen(dyingWords));
+    (void)written;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+void onFatalSignal(int signal) {
+    sayDyingWords();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#endif
+
+}  // namespace
+
+std::size_t liveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+void setDyingWords(std::string_view text) {
+    const std::size_t n = std::min(text.size(), sizeof dyingWords - 2);
+    std::memcpy(dyingWords, text.data(), n);
+    dyingWords[n] = '\n';
+    dyingWords[n + 1] = '\0';
+}
+
+void printOnDeath() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(sayDyingWords);
+#else
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, onFatalSignal);
+#endif
+}
+
+}  // namespace monkey
