@@ -14,6 +14,7 @@ std::string Figures::lines() const {
     add("key-holds", keyHolds);
     add("finger-holds", fingerHolds);
     add("channel-payloads", channelPayloads);
+    add("unasked-answers", unaskedAnswers);
     add("scene-changes", sceneChanges);
     add("clock-jumps", clockJumps);
     add("restarts", restarts);

@@ -23,9 +23,9 @@ std::optional<std::string> videoTag(std::string_view cause) {
     return std::nullopt;
 }
 
-std::string describe(const game::Grant& g) { return g.what + " " + g.before + " -> " + g.after + " by " + g.cause; }
-
 }  // namespace
+
+std::string describe(const game::Grant& g) { return g.what + " " + g.before + " -> " + g.after + " by " + g.cause; }
 
 void LedgerCheck::answersArrive(const std::vector<Answer>& answers) {
     paidNow_.reset();
@@ -44,6 +44,7 @@ std::optional<std::string> LedgerCheck::afterFrame(const game::GrantLedger& ledg
     std::optional<std::string> fault;
     for (auto it = entries.end() - static_cast<std::ptrdiff_t>(fresh); it != entries.end() && !fault; ++it) {
         ++grantsChecked_;
+        if (onGrant) onGrant(*it);
         if (it->cause == "unattributed") {
             fault = "a grant without a cause: " + describe(*it);
         } else if (auto tag = videoTag(it->cause)) {

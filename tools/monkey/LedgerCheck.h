@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,9 @@
 #include "game/progress/GrantLedger.h"
 
 namespace monkey {
+
+// "what before -> after by cause".
+std::string describe(const game::Grant& g);
 
 // Checks the grant ledger against what the host said, frame by frame. The
 // receiver keeps one rewarded video waiting: a request replaces the one
@@ -30,6 +34,9 @@ public:
     std::optional<std::string> afterFrame(const game::GrantLedger& ledger);
     // A new game: nothing waits and its ledger starts empty.
     void restarted();
+
+    // Sees every entry as it is checked (the trace prints them).
+    std::function<void(const game::Grant&)> onGrant;
 
     std::uint64_t grantsChecked() const { return grantsChecked_; }
     std::uint64_t videosPaid() const { return videosPaid_; }

@@ -5,14 +5,16 @@
 namespace monkey {
 namespace {
 
-// Error lines that are the game's right answer to what the monkey does.
+// Error lines that are the game's right answer to what the monkey does: a
+// host's answer that no request waits for is dropped with a line.
 constexpr std::string_view kExpected[] = {
-    "",
+    "callBool: 没有等待中的回调, 消息已丢弃",
+    "callImgArr: 没有等待中的回调, 消息已丢弃",
 };
 
 bool isExpected(std::string_view line) {
-    for (std::string_view start : kExpected)
-        if (!start.empty() && line.starts_with(start)) return true;
+    for (std::string_view expected : kExpected)
+        if (line == expected) return true;
     return false;
 }
 

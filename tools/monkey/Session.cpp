@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <system_error>
 
 #include "engine/platform/HostBinding.h"
@@ -124,8 +125,16 @@ void Session::frames(int count) {
 
 void Session::runFor(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
+void Session::traceSteps() {
+    trace_ = true;
+    ledger_.onGrant = [this](const game::Grant& g) {
+        std::printf("seed %u grant %s\n", seed_, describe(g).c_str());
+    };
+}
+
 void Session::note(std::string step) {
     recent_.push_back("step " + std::to_string(stepIndex_) + ": " + std::move(step));
+    if (trace_) std::printf("seed %u %s\n", seed_, recent_.back().c_str());
     if (recent_.size() > kRecentSteps) recent_.pop_front();
 }
 

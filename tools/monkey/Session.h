@@ -31,6 +31,8 @@ public:
 
     // The first fault, as "step N: WHAT", or nothing when all steps passed.
     std::optional<std::string> play(int steps);
+    // Prints every step as it is taken (two runs of a seed print the same).
+    void traceSteps();
     // The last steps before the end, oldest first.
     const std::deque<std::string>& recentSteps() const { return recent_; }
 
@@ -50,6 +52,7 @@ private:
     void holdKeys();
     void holdFingers();
     void sendChannel();
+    void answerUnasked();
     void changeScene();
     void jumpClock();
     void restart();
@@ -71,6 +74,7 @@ private:
     int requests_ = 0;
     int sceneLoads_ = 0;
     int stepIndex_ = 0;
+    bool trace_ = false;
     std::optional<std::string> fault_;
     std::deque<std::string> recent_;
 };

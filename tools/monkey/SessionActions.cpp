@@ -27,7 +27,8 @@ void Session::step() {
         note("wait " + std::to_string(seconds) + " s");
         runFor(seconds);
     } else if (roll < 92) jumpClock();
-    else if (roll < 95) sendChannel();
+    else if (roll < 94) sendChannel();
+    else if (roll < 95) answerUnasked();
     else if (roll < 98) changeScene();
     else restart();
     // Something happens on screen between moves.
@@ -102,6 +103,17 @@ void Session::sendChannel() {
     note("host callChannel (example " + std::to_string(which) + ")");
     ++figures_.channelPayloads;
     engine::HostBinding::receive(game::ClientIdeMessage::kObjectName, "callChannel", channelPayloads_[which]);
+    frame();
+}
+
+void Session::answerUnasked() {
+    // A host that answers a shortcut question or a picture request twice.
+    const bool question = random_.range(0, 2) == 0;
+    const char* method = question ? "callBool" : "callImgArr";
+    const std::string payload = question ? "true" : std::to_string(random_.range(0, 4)) + "_Kel_";
+    note(std::string("host ") + method + " " + payload + " (unasked)");
+    ++figures_.unaskedAnswers;
+    engine::HostBinding::receive(game::ClientIdeMessage::kObjectName, method, payload);
     frame();
 }
 

@@ -15,10 +15,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: monkey [--seed N] [--seconds S] [--steps K] [--channels DIR]\n"
+    "usage: monkey [--seed N] [--seconds S] [--steps K] [--trace 1] [--channels DIR]\n"
     "  --seed N     the first seed (default 1); without --seconds only that seed\n"
     "  --seconds S  play seeds N, N+1, ... until S seconds have passed\n"
     "  --steps K    steps per seed (default 400)\n"
+    "  --trace 1    print every step and the ledger's entries of each seed\n"
     "  --channels   the folder of example channel payloads (*.json)";
 
 // The heap may grow this much over the run before it counts as a leak:
@@ -30,6 +31,7 @@ struct Options {
     std::uint32_t seed = 1;
     std::optional<double> seconds;
     int steps = 400;
+    bool trace = false;
     std::filesystem::path channels = TRUCK_CHANNELS;
 };
 
@@ -42,6 +44,7 @@ std::optional<Options> parse(int argc, char** argv) {
             else if (arg == "--seconds") o.seconds = std::stod(value);
             else if (arg == "--steps") o.steps = std::stoi(value);
             else if (arg == "--channels") o.channels = value;
+            else if (arg == "--trace") o.trace = value == "1";
             else return std::nullopt;
         } catch (const std::exception&) {
             return std::nullopt;
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         std::deque<std::string> recent;
         {
             monkey::Session session(seed, payloads, figures);
+            if (options->trace) session.traceSteps();
             fault = session.play(options->steps);
             recent = session.recentSteps();
         }
