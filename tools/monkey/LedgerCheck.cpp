@@ -6,8 +6,9 @@
 namespace monkey {
 namespace {
 
-// Videos whose reward can rightly be nothing new when the answer comes.
-const std::set<std::string, std::less<>> kMayPayNothing = {};
+// Videos whose reward is no ledger value: the free spin's video ends the
+// wheel's wait (a timer's time), the polling ad's video pays nothing.
+const std::set<std::string, std::less<>> kMayPayNothing = {"FreeSpin", "Get rewards directly"};
 
 // The tag of the video named among the causes ("X via video TAG watched"), if any.
 std::optional<std::string> videoTag(std::string_view cause) {

@@ -110,7 +110,7 @@ void Session::answerUnasked() {
     // A host that answers a shortcut question or a picture request twice.
     const bool question = random_.range(0, 2) == 0;
     const char* method = question ? "callBool" : "callImgArr";
-    const std::string payload = question ? "true" : std::to_string(random_.range(0, 4)) + "_Kel_";
+    const std::string payload = question ? "true" : std::to_string(random_.range(1, 4)) + "_Kel_";
     note(std::string("host ") + method + " " + payload + " (unasked)");
     ++figures_.unaskedAnswers;
     engine::HostBinding::receive(game::ClientIdeMessage::kObjectName, method, payload);
