@@ -10,6 +10,7 @@
 #include "engine/platform/HostBinding.h"
 #include "game/host/ClientIdeMessage.h"
 #include "game/input/TouchButton.h"
+#include "game/level/Scenes.h"
 
 namespace monkey {
 
@@ -118,8 +119,11 @@ void Session::answerUnasked() {
 }
 
 void Session::changeScene() {
+    // Half of the loads go straight into a level, where the menus take many
+    // taps and stamina to reach it.
     const auto& scenes = engine_->scenes().buildList();
-    const std::string& name = scenes[random_.range(0, static_cast<int>(scenes.size()))];
+    const std::string name = random_.range(0, 2) == 0 ? std::string(game::SceneName(game::Scenes::Gameplay))
+                                                      : scenes[random_.range(0, static_cast<int>(scenes.size()))];
     note("load scene " + name);
     ++figures_.sceneChanges;
     engine_->scenes().loadScene(name);
