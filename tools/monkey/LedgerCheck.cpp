@@ -6,9 +6,11 @@
 namespace monkey {
 namespace {
 
-// Videos whose reward is no ledger value: the free spin's video ends the
-// wheel's wait (a timer's time), the polling ad's video pays nothing.
-const std::set<std::string, std::less<>> kMayPayNothing = {"FreeSpin", "Get rewards directly"};
+// Videos whose reward can rightly be no ledger value: the free spin's video
+// ends the wheel's wait (a timer's time), the polling ad's video pays
+// nothing, and "buy" revives a truck in a level, or unlocks in the menus
+// what may be unlocked already.
+const std::set<std::string, std::less<>> kMayPayNothing = {"FreeSpin", "Get rewards directly", "buy"};
 
 // The tag of the video named among the causes ("X via video TAG watched"), if any.
 std::optional<std::string> videoTag(std::string_view cause) {
