@@ -4,6 +4,7 @@
 #include "game/host/ClientIde.h"
 #include "game/host/ClientIdeSystem.h"
 #include "game/level/GameManager.h"
+#include "game/progress/GrantLedger.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/VX_SaveLoad.h"
 
@@ -23,6 +24,7 @@ void requestPurchaseVideo(std::function<void()> granted) {
                                      ClientIdeSystem::Control(ClientIde::Toast, "Advertising Playback Failed");
                                      return;
                                  }
+                                 GrantLedger::Cause paidBy(GrantLedger::videoCause("buy"));
                                  granted();
                                  ClientIdeSystem::Control(ClientIde::Toast, "Rewards Have Been Distributed");
                              }});

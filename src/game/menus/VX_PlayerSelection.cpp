@@ -9,6 +9,7 @@
 #include "game/level/GameManager.h"
 #include "game/menus/MenuCommon.h"
 #include "game/menus/SceneLoadDelay.h"
+#include "game/progress/GrantLedger.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/VX_SaveLoad.h"
 
@@ -72,6 +73,7 @@ void VX_PlayerSelection::awake() {
 void VX_PlayerSelection::createCarList() {
     SaveData* save = SaveData::InstanceFor("VX_PlayerSelection");
     if (!save || !save->FirstTime) return;
+    GrantLedger::Cause cause("VX_PlayerSelection.createCarList");
     std::vector<bool> unlock;
     for (const PlayerAttributes& player : Players) {
         // Everything bought with the unlock video before this list existed stays bought.

@@ -11,6 +11,7 @@ GrantLedger& GrantLedger::Instance() { return ProcessInstance<GrantLedger>::get(
 void GrantLedger::record(std::string_view what, std::string before, std::string after) {
     if (before == after) return;
     if (entries_.size() == kCapacity) entries_.pop_front();
+    ++recorded_;
     engine::Engine& engine = engine::Engine::current();
     entries_.push_back(Grant{engine.time().frameCount, engine.clock().now().format(), std::string(what),
                              std::move(before), std::move(after), currentCause()});

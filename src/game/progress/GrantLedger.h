@@ -30,6 +30,9 @@ public:
     // Records a change; nothing when before equals after.
     void record(std::string_view what, std::string before, std::string after);
     const std::deque<Grant>& entries() const { return entries_; }
+    // Entries recorded since the engine started, including those dropped,
+    // so a reader can tell which of entries() are new to it.
+    std::uint64_t recorded() const { return recorded_; }
     // The cause of a grant the host paid for with a watched rewarded video.
     static std::string videoCause(std::string_view parameter);
     // The causes in force, innermost first, joined by " via ".
@@ -47,6 +50,7 @@ public:
 
 private:
     std::deque<Grant> entries_;
+    std::uint64_t recorded_ = 0;
     std::vector<std::string> causes_;
 };
 

@@ -1,0 +1,17 @@
+# Plays one seed twice with every step and grant printed: the two traces must
+# be the same, or a failing seed could not be replayed.
+foreach(run 1 2)
+  execute_process(COMMAND ${MONKEY} --seed 7 --steps 150 --trace 1 OUTPUT_VARIABLE trace${run} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "monkey run ${run} ended with ${status}:\n${trace${run}}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "seed 7 [^\n]*" steps1 "${trace1}")
+string(REGEX MATCHALL "seed 7 [^\n]*" steps2 "${trace2}")
+list(LENGTH steps1 count)
+if(count LESS 150)
+  message(FATAL_ERROR "the trace has only ${count} lines")
+endif()
+if(NOT steps1 STREQUAL steps2)
+  message(FATAL_ERROR "seed 7 played differently the second time:\n${trace1}\n----\n${trace2}")
+endif()
