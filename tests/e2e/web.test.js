@@ -116,7 +116,7 @@ test('the probe page: the colour blocks and both texts are drawn', async () => {
   });
 });
 
-test('the probe page: a click and a touch tap reach the button, the count survives a reload', async () => {
+test('the probe page: a click and a touch tap reach the button, the count survives a reload that brings the program late', async () => {
   await withBundle('TRUCK_PROBE_BUNDLE', async (context, url) => {
     const page = await openPage(context, url);
     await waitForLine(page, 'probe: stored clicks 0');
@@ -133,6 +133,12 @@ test('the probe page: a click and a touch tap reach the button, the count surviv
 
     await page.evaluate(() => Module.whenPersisted());
     page.lines.length = 0;
+    // The program arrives late this time, so the stored files are read
+    // before it exists (they were lost when restored that early).
+    await page.route('**/*.wasm', async (route) => {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await route.continue();
+    });
     await page.reload();
     await waitForLine(page, 'probe: stored clicks 2', 20000);
     assert.deepEqual(page.errors, []);

@@ -3,13 +3,15 @@
 // The page talks to the game only through what is defined here and the
 // host object it sets as Module.host (see docs/web-host.md).
 
-// /data is restored from IndexedDB while the program downloads and compiles
-// (preInit runs as soon as this script has, before the program is
-// instantiated); main() waits for it, so the store and the save file are
-// there when the game starts. A page that read the database already
-// (Module.storedData, a promise of {db, entries}: web/page.js does, beside
-// the download) hands over what IDBFS would read; otherwise IDBFS reads it.
-Module['preInit'] = [].concat(Module['preInit'] || []).concat(function () {
+// /data is restored from IndexedDB before main(), which waits for it, so the
+// store and the save file are there when the game starts. A page that read
+// the database already (Module.storedData, a promise of {db, entries}:
+// web/page.js does, beside the download) hands over what IDBFS would read;
+// otherwise IDBFS reads it. The files are written in preRun, once the
+// program is instantiated: the file system's writes look at the program's
+// memory, and before it exists a stored file failed to come back (the
+// player's data then started empty).
+Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('truck-data');
