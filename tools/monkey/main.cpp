@@ -22,9 +22,12 @@ constexpr const char* kUsage =
     "  --trace 1    print every step and the ledger's entries of each seed\n"
     "  --channels   the folder of example channel payloads (*.json)";
 
-// The heap may grow this much over the run before it counts as a leak:
-// caches fill once, a leak grows with every seed.
-constexpr std::size_t kHeapGrowthBound = 8u << 20;
+// Caches fill once, whichever seed first needs them (the UI font file alone
+// is 5 MiB, all of them about 8 MiB, so the bound is above that); a leak
+// grows with every seed. So the heap after the latest seed
+// is held against the heap halfway through the seeds played so far: more
+// than this over it counts as a leak.
+constexpr std::size_t kHeapGrowthBound = 16u << 20;
 constexpr std::chrono::minutes kHeapInterval{10};
 
 struct Options {
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - begin).count(); };
     monkey::Figures figures;
     std::printf("heap at start: %.2f MiB\n", mib(monkey::liveHeapBytes()));
-    std::optional<std::size_t> baseline;  // after the first seed: the caches are full
+    std::vector<std::size_t> heapAfterSeed;
     auto nextSample = begin + kHeapInterval;
     int status = 0;
     std::uint32_t seed = options->seed;
@@ -111,17 +114,17 @@ int main(int argc, char** argv) {
             break;
         }
         const std::size_t heap = monkey::liveHeapBytes();
-        if (!baseline) {
-            baseline = heap;
-            std::printf("heap after the first seed: %.2f MiB\n", mib(heap));
-        }
+        if (heapAfterSeed.empty()) std::printf("heap after the first seed: %.2f MiB\n", mib(heap));
+        heapAfterSeed.push_back(heap);
+        const std::size_t halfway = heapAfterSeed[(heapAfterSeed.size() - 1) / 2];
         if (Clock::now() >= nextSample) {
             nextSample += kHeapInterval;
             std::printf("heap at %.0f s: %.2f MiB (seed %u)\n", elapsed(), mib(heap), seed);
             std::fflush(stdout);
         }
-        if (heap > *baseline + kHeapGrowthBound) {
-            std::printf("FAIL the heap grew from %.2f to %.2f MiB by seed %u\n", mib(*baseline), mib(heap), seed);
+        if (heap > halfway + kHeapGrowthBound) {
+            std::printf("FAIL the heap grew from %.2f MiB halfway to %.2f MiB by seed %u\n", mib(halfway), mib(heap),
+                        seed);
             status = 1;
             break;
         }

@@ -118,7 +118,9 @@ TEST_F(LuckyBagRainTest, EnoughTappedBagsAskForOneVideoAndClearTheSky) {
         const std::size_t before = bags().size();
         ASSERT_TRUE(tapABag());
         EXPECT_TRUE(log.contains("福袋雨:" + std::to_string(tapped)));
-        if (tapped < 3) EXPECT_LT(bags().size(), before + 1);  // the tapped one went
+        if (tapped < 3) {
+            EXPECT_LT(bags().size(), before + 1);  // the tapped one went
+        }
     }
     EXPECT_EQ(callsStartingWith("ADShowVideo Lucky bag rain"), 1);
     EXPECT_EQ(callsStartingWith("onVibrateShort"), 3);
