@@ -65,6 +65,7 @@ void VideoPlayer::update() {
 void VideoPlayer::show(std::size_t frame) {
     auto* image = getComponent<Image>();
     if (!image) return stop();
+    if (frame == frame_ && image->sprite == clip_->frames()[frame]) return;  // still showing
     // Someone else's picture (or none) since the last frame: the poster to
     // come back to.
     if (!isFrame(image->sprite)) poster_ = image->sprite;

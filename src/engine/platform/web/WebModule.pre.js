@@ -71,9 +71,16 @@ function truckDecodePictures(entries) {
   }));
 }
 
-function truckDecodePicture(entry) {
-  return fetch(entry[1], { credentials: 'same-origin' }).then(function (response) {
+// A fetch of a file served beside the program; an HTTP error is a failure.
+function truckFetchServed(url) {
+  return fetch(url, { credentials: 'same-origin' }).then(function (response) {
     if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response;
+  });
+}
+
+function truckDecodePicture(entry) {
+  return truckFetchServed(entry[1]).then(function (response) {
     return response.blob();
   }).then(function (blob) {
     return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
@@ -111,8 +118,7 @@ function truckLaterAssetPaths() {
 }
 
 function truckFetchBytes(url) {
-  return fetch(url, { credentials: 'same-origin' }).then(function (response) {
-    if (!response.ok) throw new Error('HTTP ' + response.status);
+  return truckFetchServed(url).then(function (response) {
     return response.arrayBuffer();
   }).then(function (buffer) { return new Uint8Array(buffer); });
 }
