@@ -6,58 +6,15 @@
 (function () {
   'use strict';
 
-  // What the first frame waits for starts at once, before anything else the
-  // page does: the program compiles while it downloads (index.html preloads
-  // it), and its script, which starts restoring the stored data, comes next.
-  // Only a copy of the bytes passes through this page's script, for the bar.
-  var compiled = WebAssembly.compileStreaming(fetch('truck-game.wasm', { credentials: 'same-origin' })
-    .then(function (response) {
-      countBytes(response.clone());
-      return response;
-    }));
-  compiled.then(function () { mark('compiled'); }, function () {});
-
-  var script = document.createElement('script');
-  script.src = 'truck-game.js';
-  // Creating the WebGL context blocks for tens of milliseconds: done once the
-  // program's script has run, it overlaps the download and the restore, and
-  // the engine's request later gets this context.
-  script.onload = function () {
-    mark('script run');
-    canvas.getContext('webgl', { alpha: false, antialias: false });
-    mark('context created');
-  };
-  document.body.appendChild(script);
-
-  // The game's data folder lives in IndexedDB, kept as Emscripten's IDBFS
-  // keeps it (database "/data", version 21, store FILE_DATA indexed by
-  // timestamp, entries by path). Read now, beside the download, and handed to
-  // the program, which restores /data from it (or reads the database itself
-  // without this).
-  var storedData = new Promise(function (resolve, reject) {
-    var request = indexedDB.open('/data', 21);
-    request.onupgradeneeded = function () {
-      var db = request.result;
-      var store = db.objectStoreNames.contains('FILE_DATA') ? request.transaction.objectStore('FILE_DATA')
-        : db.createObjectStore('FILE_DATA');
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
-    };
-    request.onerror = reject;
-    request.onsuccess = function () {
-      var db = request.result;
-      var store = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
-      var paths = store.getAllKeys(), values = store.getAll();
-      values.onerror = reject;
-      values.onsuccess = function () {
-        var entries = {};
-        paths.result.forEach(function (path, i) { entries[path] = values.result[i]; });
-        resolve({ db: db, entries: entries });
-      };
-    };
-  }).catch(function () { return null; });
+  // The program, its script and the stored data are on their way already
+  // (index.html). Creating the WebGL context blocks for tens of
+  // milliseconds: done now, it overlaps the download, and the engine's
+  // request later gets this context.
+  var canvas = document.getElementById('canvas');
+  canvas.getContext('webgl', { alpha: false, antialias: false });
+  mark('context created');
 
   var query = new URLSearchParams(location.search);
-  var canvas = document.getElementById('canvas');
   var fill = document.getElementById('loading-fill');
   var ready = false;
 
@@ -86,34 +43,12 @@
 
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
 
-  function countBytes(response) {
-    var total = Number(response.headers.get('Content-Length')) || 0;
-    if (!total || !response.body) return;
-    // A compressed response's length counts fewer bytes than arrive here:
-    // then the bar creeps towards the end and fills when the program starts.
-    var compressed = !!response.headers.get('Content-Encoding');
-    var reader = response.body.getReader(), loaded = 0;
-    (function next() {
-      reader.read().then(function (chunk) {
-        if (chunk.done) return;
-        loaded += chunk.value.length;
-        progress(compressed ? loaded / (loaded + total) : loaded / total);
-        next();
-      }, function () {});
-    })();
-  }
-
-  function instantiateWasm(imports, done) {
-    compiled.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) {
-        mark('instantiated');
-        done(instance, module);
-      });
-    }).catch(function (error) {
-      document.getElementById('loading-label').textContent = 'The game could not be loaded: ' + error.message;
-    });
-    return {};
-  }
+  // A compressed response's length counts fewer bytes than arrive: then the
+  // bar creeps towards the end and fills when the program starts.
+  var boot = window.truckBoot;
+  boot.onProgress = function () {
+    progress(boot.compressed ? boot.loaded / (boot.loaded + boot.total) : boot.loaded / boot.total);
+  };
 
   // The drawing buffer follows the canvas's size on screen (at most 2
   // device pixels per CSS pixel, which phones do not need more than).
@@ -191,16 +126,9 @@
   window.addEventListener('keyup', forwardKey(false));
   new ResizeObserver(fitCanvas).observe(canvas);
   fitCanvas();
-  window.Module = {
-    // ?panel=NAME[,NAME...]: only those panels, over a plain backdrop (to look
-    // at one); "?start=menu" opens the template menu scenes instead of the
-    // game's first scene.
-    arguments: [].concat(query.get('panel') ? ['--panel', query.get('panel')] : [],
-      query.get('start') ? ['--start', query.get('start')] : []),
+  Object.assign(window.Module, {
     canvas: canvas,
     host: host,
-    storedData: storedData,
-    instantiateWasm: instantiateWasm,
     onRuntimeInitialized: function () {
       mark('main started');
       ready = true;
@@ -216,5 +144,6 @@
       document.getElementById('loading').classList.add('done');
       fitCanvas();
     }
-  };
+  });
+  boot.pageSetUp();
 })();

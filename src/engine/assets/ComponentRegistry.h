@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,11 +9,14 @@
 
 namespace engine {
 
+// Plain function pointers: registering a type at start-up builds nothing, and
+// a type's field table is made the first time an asset fills one (on the web
+// every table built at start-up was code compiled before the first frame).
 struct ComponentType {
     std::string name;
     std::type_index type;
-    std::function<std::unique_ptr<Component>()> create;
-    const FieldTable* fields;
+    std::unique_ptr<Component> (*create)();
+    const FieldTable& (*fields)();
 };
 
 // Component types by the names assets use, with their fields.
@@ -26,7 +28,7 @@ public:
     bool add(std::string name) {
         types_.insert_or_assign(name, ComponentType{name, std::type_index(typeid(T)),
                                                     [] { return std::unique_ptr<Component>(new T()); },
-                                                    &fieldTableOf<T>()});
+                                                    &fieldTableOf<T>});
         Component::nameType(std::type_index(typeid(T)), std::move(name));
         return true;
     }

@@ -95,7 +95,7 @@ private:
             ctx_.error("the fields of " + type.name + " must be a JSON object");
             return;
         }
-        for (auto& [key, value] : fields.items()) decodeNamedField(*type.fields, target, key, value, ctx_);
+        for (auto& [key, value] : fields.items()) decodeNamedField(type.fields(), target, key, value, ctx_);
     }
 
     void addComponent(GameObject& object, const Json& c, const std::string& objectPath) {
@@ -119,7 +119,7 @@ private:
                 else ctx_.error("\"enabled\" must be true or false");
                 continue;
             }
-            decodeNamedField(*type->fields, &component, key, value, ctx_);
+            decodeNamedField(type->fields(), &component, key, value, ctx_);
         }
         ctx_.field.clear();
     }

@@ -42,7 +42,11 @@ EM_JS(int, canvasTextDraw, (int codepoint, float px, int* box, unsigned char* ou
     var text = Module['truckText'];
     var ctx = text.draw;
     var ch = String.fromCodePoint(codepoint);
-    ctx.font = px + 'px ' + text.family;
+    // Parsing the font list is the dearest step of a glyph: only on a new size.
+    if (text.px !== px) {
+        ctx.font = px + 'px ' + text.family;
+        text.px = px;
+    }
     var m = ctx.measureText(ch);
     var left = Math.floor(-m.actualBoundingBoxLeft) - 1;
     var top = Math.ceil(m.actualBoundingBoxAscent) + 1;

@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebRunner.h"
 
 #include <emscripten.h>
+#include <emscripten/console.h>
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/platform/web/WebAssets.h"
 #include "engine/platform/web/WebCanvas.h"
@@ -89,6 +91,18 @@ void frame() {
     }
 }
 
+// The browser's console takes whole lines: written straight to it, a line
+// skips the C library's formatting and its terminal, which takes a character
+// at a time (the dearest part of the logging in the first frames).
+void logToBrowserConsole() {
+    Log::setConsoleEnabled(false);
+    Log::addSink([](LogLevel level, std::string_view text) {
+        const std::string line = std::string("[") + logLevelName(level) + "] " + std::string(text);
+        if (level == LogLevel::Info) _emscripten_out(line.c_str());
+        else _emscripten_err(line.c_str());
+    });
+}
+
 void firstFrameOnceDecoded() {
     if (!running->shown) frame();
 }
@@ -96,6 +110,7 @@ void firstFrameOnceDecoded() {
 }  // namespace
 
 bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
+    logToBrowserConsole();
     auto canvas = WebCanvas::open("#canvas");
     if (!canvas) return false;
     running = new Running{std::move(canvas), std::make_unique<Engine>(platform::withMachineDefaults()), std::make_unique<Renderer>()};

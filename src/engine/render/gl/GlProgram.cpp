@@ -42,6 +42,9 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource,
     GLuint location = 0;
     for (const char* name : attributes) glBindAttribLocation(id_, location++, name);
     glLinkProgram(id_);
+    // A browser keeps these commands until the first status query; sent now,
+    // the shaders compile while the first scene is built.
+    glFlush();
 }
 
 // The link status only; the shaders' statuses only when it failed.
