@@ -17,16 +17,32 @@ void GlyphAtlas::reset() {
     ++generation_;
 }
 
-const GlyphEntry* GlyphAtlas::find(const GlyphSource& source, char32_t c, int pixelSize) {
+namespace {
+std::uint64_t keyOf(char32_t c, int pixelSize) { return (static_cast<std::uint64_t>(pixelSize) << 32) | c; }
+}  // namespace
+
+const GlyphEntry* GlyphAtlas::find(const GlyphSource& source, char32_t c, int pixelSize, std::u32string_view ahead) {
     if (&source != source_) {
         reset();
         source_ = &source;
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | c;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (auto it = glyphs_.find(keyOf(c, pixelSize)); it != glyphs_.end()) return &it->second;
 
+    std::u32string batch(1, c);
+    for (char32_t next : ahead) {
+        if (batch.size() >= kBatch) break;
+        if (batch.find(next) == std::u32string::npos && !glyphs_.contains(keyOf(next, pixelSize))) batch.push_back(next);
+    }
+    const auto bitmaps = source.rasterizeAll(batch, static_cast<float>(pixelSize));
+    const GlyphEntry* found = store(keyOf(c, pixelSize), bitmaps.front());
+    for (std::size_t i = 1; i < batch.size(); ++i) store(keyOf(batch[i], pixelSize), bitmaps[i]);
+    return found;
+}
+
+// Nothing, and nothing remembered, when the pages are full.
+const GlyphEntry* GlyphAtlas::store(std::uint64_t key, const std::optional<GlyphBitmap>& bitmap) {
     GlyphEntry entry;
-    if (auto bitmap = source.rasterize(c, static_cast<float>(pixelSize))) {
+    if (bitmap) {
         int x = 0, y = 0;
         if (!place(bitmap->width, bitmap->height, x, y)) return nullptr;
         entry = {static_cast<int>(pages_.size()) - 1, {x, y, bitmap->width, bitmap->height}, bitmap->left, bitmap->top};

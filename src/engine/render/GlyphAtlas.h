@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +10,7 @@
 namespace engine {
 
 class GlyphSource;
+struct GlyphBitmap;
 
 // A glyph's place in the cache. An empty rectangle: a glyph without ink.
 struct GlyphEntry {
@@ -42,7 +45,10 @@ public:
     // Starts over when the font changed or the pages are full.
     void beginFrame(const GlyphSource& source);
     // The glyph at pixelSize pixels per em; nothing when it cannot be stored.
-    const GlyphEntry* find(const GlyphSource& source, char32_t c, int pixelSize);
+    // A missing glyph is drawn together with the missing ones of ahead (the
+    // rest of its line), at most kBatch of them.
+    const GlyphEntry* find(const GlyphSource& source, char32_t c, int pixelSize, std::u32string_view ahead = {});
+    static constexpr std::size_t kBatch = 256;
 
     const std::vector<Page>& pages() const { return pages_; }
     void markUploaded(std::size_t page);
@@ -51,6 +57,7 @@ public:
 
 private:
     void reset();
+    const GlyphEntry* store(std::uint64_t key, const std::optional<GlyphBitmap>& bitmap);
     bool place(int width, int height, int& x, int& y);
 
     std::vector<Page> pages_;

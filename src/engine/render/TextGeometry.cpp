@@ -46,8 +46,10 @@ void appendTextGlyphs(std::vector<UiItem>& out, const Text& text, Color color, c
     };
     for (const TextLine& line : text.layout().lines) {
         Vec2 pen = line.origin;
-        for (char32_t c : decodeUtf8(line.text)) {
-            const GlyphEntry* g = glyphs.find(source, c, pixelSize);
+        const std::u32string chars = decodeUtf8(line.text);
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const char32_t c = chars[i];
+            const GlyphEntry* g = glyphs.find(source, c, pixelSize, std::u32string_view(chars).substr(i + 1));
             if (g && g->rect.width > 0) {
                 const Vec2 topLeft = pen + Vec2{static_cast<float>(g->left), static_cast<float>(g->top)} * unitsPerPixel;
                 const Vec2 size = Vec2{static_cast<float>(g->rect.width), static_cast<float>(g->rect.height)} * unitsPerPixel;

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+std::vector<std::optional<GlyphBitmap>> GlyphSource::rasterizeAll(std::u32string_view chars,
+                                                                 float pixelsPerEm) const {
+    std::vector<std::optional<GlyphBitmap>> out;
+    out.reserve(chars.size());
+    for (char32_t c : chars) out.push_back(rasterize(c, pixelsPerEm));
+    return out;
+}
+
 float FixedAdvanceGlyphSource::advance(char32_t c) const { return isWideCharacter(c) ? 1.0f : 0.5f; }
 
 std::shared_ptr<const GlyphSource> fixedAdvanceInstead(std::string_view name) {

@@ -41,6 +41,9 @@ public:
     // The glyph drawn at pixelsPerEm; nothing for a glyph without ink (a
     // space) or a source that only measures.
     virtual std::optional<GlyphBitmap> rasterize(char32_t, float /*pixelsPerEm*/) const { return std::nullopt; }
+    // Several glyphs, in the order asked: a source that draws a batch for
+    // about the price of one (the browser's canvas) draws them together.
+    virtual std::vector<std::optional<GlyphBitmap>> rasterizeAll(std::u32string_view chars, float pixelsPerEm) const;
 };
 
 // Half an em for narrow characters, one em for wide (Chinese) ones.

@@ -19,7 +19,13 @@ public:
         const int h = static_cast<int>(std::lround(pixelsPerEm * 0.7f));
         return engine::GlyphBitmap{w, h, 1, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h), 255)};
     }
+    std::vector<std::optional<engine::GlyphBitmap>> rasterizeAll(std::u32string_view chars,
+                                                                 float pixelsPerEm) const override {
+        ++batches;
+        return GlyphSource::rasterizeAll(chars, pixelsPerEm);
+    }
     mutable int rasterized = 0;
+    mutable int batches = 0;
 };
 
 }  // namespace testing_support

@@ -48,6 +48,27 @@ TEST(GlyphAtlasTest, GlyphsAreRasterisedOnceAndStoredApart) {
     EXPECT_EQ(font.rasterized, drawn + 1);
 }
 
+TEST(GlyphAtlasTest, AMissingGlyphIsDrawnWithTheMissingRestOfItsLineInOneBatch) {
+    BoxGlyphSource font;
+    GlyphAtlas atlas;
+    atlas.beginFrame(font);
+    const GlyphEntry e = *atlas.find(font, U'E', 30);
+    const std::u32string line = U"HELLO WORLD";
+    atlas.find(font, line[0], 30, std::u32string_view(line).substr(1));
+    EXPECT_EQ(font.batches, 2);
+    EXPECT_EQ(font.rasterized, 8);  // E before, then H, L, O, space, W, R, D once each
+    for (char32_t c : line) ASSERT_NE(atlas.find(font, c, 30), nullptr);
+    EXPECT_EQ(font.rasterized, 8);
+    EXPECT_EQ(atlas.find(font, U'E', 30)->rect, e.rect);
+    // Each glyph of the batch has its own place.
+    EXPECT_TRUE(apart(*atlas.find(font, U'H', 30), *atlas.find(font, U'W', 30)));
+    // A long line is drawn a batch at a time.
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 2 * GlyphAtlas::kBatch; ++c) many.push_back(c);
+    atlas.find(font, U'Z', 12, many);
+    EXPECT_EQ(font.rasterized, 8 + static_cast<int>(GlyphAtlas::kBatch));
+}
+
 TEST(GlyphAtlasTest, ChangedRowsAreMarkedForUploadUntilUploaded) {
     BoxGlyphSource font;
     GlyphAtlas atlas;

@@ -4,8 +4,11 @@
 // the fixed metric stands in.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/GlyphSource.h"
 
@@ -34,49 +37,85 @@ EM_JS(float, canvasTextMeasure, (int what, int codepoint), {
     return -(m.fontBoundingBoxDescent || m.actualBoundingBoxDescent) / 100;
 });
 
-// Draws one character white on clear at px pixels per em and copies its
-// coverage into out (at most capacity bytes, rows from the top); box gets
-// width, height, left and top (pen on the baseline). Answers the bytes
-// written, 0 for a character without ink, -1 when it does not fit.
-EM_JS(int, canvasTextDraw, (int codepoint, float px, int* box, unsigned char* out, int capacity), {
+// Draws count characters white on clear at px pixels per em, side by side on
+// one canvas read back once (a read-back costs about as much for a hundred
+// glyphs as for one), and copies each one's coverage into out, one after the
+// other (at most capacity bytes, rows from the top). boxes gets five numbers
+// a character: width, height, left and top (pen on the baseline) and the
+// offset of its bytes in out; width 0 for a character without ink, -1 for one
+// that did not fit.
+EM_JS(void, canvasTextDraw, (const int* codepoints, int count, float px, int* boxes, unsigned char* out, int capacity), {
     var text = Module['truckText'];
     var ctx = text.draw;
-    var ch = String.fromCodePoint(codepoint);
     // Parsing the font list is the dearest step of a glyph: only on a new size.
     if (text.px !== px) {
         ctx.font = px + 'px ' + text.family;
         text.px = px;
     }
-    var m = ctx.measureText(ch);
-    var left = Math.floor(-m.actualBoundingBoxLeft) - 1;
-    var top = Math.ceil(m.actualBoundingBoxAscent) + 1;
-    var w = Math.ceil(m.actualBoundingBoxRight) + 1 - left;
-    var h = top + Math.ceil(m.actualBoundingBoxDescent) + 1;
-    if (!(w > 2 && h > 2)) return 0;
-    if (w * h > capacity) return -1;
-    var canvas = ctx.canvas;
-    if (canvas.width < w || canvas.height < h) {
-        canvas.width = Math.max(canvas.width, w);
-        canvas.height = Math.max(canvas.height, h);
-        ctx.font = px + 'px ' + text.family;
+    var kRowWidth = 2048, kGap = 4;
+    var cells = [], x = 0, y = 0, rowHeight = 0, width = 0;
+    for (var i = 0; i < count; i++) {
+        var ch = String.fromCodePoint(HEAP32[(codepoints >> 2) + i]);
+        var m = ctx.measureText(ch);
+        var left = Math.floor(-m.actualBoundingBoxLeft) - 1;
+        var top = Math.ceil(m.actualBoundingBoxAscent) + 1;
+        var w = Math.ceil(m.actualBoundingBoxRight) + 1 - left;
+        var h = top + Math.ceil(m.actualBoundingBoxDescent) + 1;
+        if (!(w > 2 && h > 2)) {
+            cells.push(null);
+            continue;
+        }
+        if (x > 0 && x + w > kRowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        cells.push({ch: ch, x: x, y: y, w: w, h: h, left: left, top: top});
+        x += w + kGap;
+        width = Math.max(width, x);
+        rowHeight = Math.max(rowHeight, h + kGap);
     }
-    ctx.clearRect(0, 0, w, h);
-    ctx.fillStyle = '#fff';
-    ctx.textBaseline = 'alphabetic';
-    ctx.fillText(ch, -left, top);
-    var pixels = ctx.getImageData(0, 0, w, h).data;
-    var ink = 0;
-    for (var i = 0; i < w * h; i++) {
-        var a = pixels[i * 4 + 3];
-        HEAPU8[out + i] = a;
-        ink |= a;
+    var height = y + rowHeight;
+    var pixels = null;
+    if (width > 0) {
+        var canvas = ctx.canvas;
+        if (canvas.width < width || canvas.height < height) {
+            canvas.width = Math.max(canvas.width, width);
+            canvas.height = Math.max(canvas.height, height);
+            ctx.font = px + 'px ' + text.family;
+        }
+        ctx.clearRect(0, 0, width, height);
+        ctx.fillStyle = '#fff';
+        ctx.textBaseline = 'alphabetic';
+        cells.forEach(function (c) { if (c) ctx.fillText(c.ch, c.x - c.left, c.y + c.top); });
+        pixels = ctx.getImageData(0, 0, width, height).data;
     }
-    if (!ink) return 0;
-    HEAP32[(box >> 2) + 0] = w;
-    HEAP32[(box >> 2) + 1] = h;
-    HEAP32[(box >> 2) + 2] = left;
-    HEAP32[(box >> 2) + 3] = top;
-    return w * h;
+    var offset = 0;
+    cells.forEach(function (c, i) {
+        var box = (boxes >> 2) + i * 5;
+        HEAP32[box] = 0;
+        if (!c) return;
+        if (offset + c.w * c.h > capacity) {
+            HEAP32[box] = -1;
+            return;
+        }
+        var ink = 0;
+        for (var row = 0; row < c.h; row++) {
+            var from = ((c.y + row) * width + c.x) * 4 + 3, to = out + offset + row * c.w;
+            for (var col = 0; col < c.w; col++) {
+                var alpha = pixels[from + col * 4];
+                HEAPU8[to + col] = alpha;
+                ink |= alpha;
+            }
+        }
+        if (!ink) return;
+        HEAP32[box] = c.w;
+        HEAP32[box + 1] = c.h;
+        HEAP32[box + 2] = c.left;
+        HEAP32[box + 3] = c.top;
+        HEAP32[box + 4] = offset;
+        offset += c.w * c.h;
+    });
 });
 
 enum Measure { kAdvance = 0, kAscent = 1, kDescent = 2 };
@@ -97,23 +136,46 @@ public:
     bool hasGlyph(char32_t) const override { return true; }
 
     std::optional<GlyphBitmap> rasterize(char32_t c, float pixelsPerEm) const override {
+        return std::move(rasterizeAll(std::u32string_view(&c, 1), pixelsPerEm).front());
+    }
+
+    std::vector<std::optional<GlyphBitmap>> rasterizeAll(std::u32string_view chars,
+                                                         float pixelsPerEm) const override {
         // Glyphs reach a little past their em square; twice it is plenty.
         const int side = static_cast<int>(std::ceil(pixelsPerEm * 2)) + 4;
-        GlyphBitmap g;
-        g.alpha.resize(static_cast<std::size_t>(side) * side);
-        int box[4] = {};
-        const int written =
-            canvasTextDraw(static_cast<int>(c), pixelsPerEm, box, g.alpha.data(), static_cast<int>(g.alpha.size()));
-        if (written <= 0) return std::nullopt;
-        g.width = box[0];
-        g.height = box[1];
-        g.left = box[2];
-        g.top = box[3];
-        g.alpha.resize(static_cast<std::size_t>(written));
-        return g;
+        const std::size_t glyphBytes = static_cast<std::size_t>(side) * side;
+        const std::size_t perBatch = std::max<std::size_t>(1, kBatchBytes / glyphBytes);
+        std::vector<std::optional<GlyphBitmap>> out;
+        out.reserve(chars.size());
+        for (std::size_t first = 0; first < chars.size(); first += perBatch)
+            drawBatch(chars.substr(first, perBatch), pixelsPerEm, glyphBytes, out);
+        return out;
     }
 
 private:
+    static constexpr std::size_t kBatchBytes = 1 << 20;  // of coverage, the most one batch may need
+
+    static void drawBatch(std::u32string_view chars, float pixelsPerEm, std::size_t glyphBytes,
+                          std::vector<std::optional<GlyphBitmap>>& out) {
+        const std::vector<int> codepoints(chars.begin(), chars.end());
+        std::vector<int> boxes(chars.size() * 5);
+        std::vector<std::uint8_t> coverage(chars.size() * glyphBytes);
+        canvasTextDraw(codepoints.data(), static_cast<int>(codepoints.size()), pixelsPerEm, boxes.data(),
+                       coverage.data(), static_cast<int>(coverage.size()));
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            std::optional<GlyphBitmap>& glyph = out.emplace_back();
+            const int* box = &boxes[i * 5];
+            if (box[0] <= 0) continue;
+            GlyphBitmap& g = glyph.emplace();
+            g.width = box[0];
+            g.height = box[1];
+            g.left = box[2];
+            g.top = box[3];
+            const auto from = coverage.begin() + box[4];
+            g.alpha.assign(from, from + static_cast<std::ptrdiff_t>(g.width) * g.height);
+        }
+    }
+
     FontMetrics metrics_;
     mutable std::unordered_map<char32_t, float> advances_;
 };
