@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
@@ -29,6 +30,28 @@ bool fitsIn(const PixelRect& r, const Sprite& page) {
            r.y <= page.height() - r.height;
 }
 
+// A PNG's size is in its first chunk. Read there, loading a sprite runs none
+// of the picture decoders (on the web, code first run is compiled then: most
+// of what loading the first screen's pictures cost).
+bool pngSize(std::string_view bytes, int& w, int& h) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < 26 || bytes.substr(0, kSignature.size()) != kSignature) return false;
+    auto be32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const std::uint32_t width = be32(16), height = be32(20);
+    const auto depth = static_cast<unsigned char>(bytes[24]), colour = static_cast<unsigned char>(bytes[25]);
+    constexpr std::uint32_t kMaxSide = 1u << 24;  // what the decoder accepts
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return false;
+    if (colour != 0 && colour != 2 && colour != 3 && colour != 4 && colour != 6) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::fromAsset(const AssetBytes& bytes, std::string_view path) {
@@ -36,7 +59,7 @@ std::shared_ptr<Sprite> Sprite::fromAsset(const AssetBytes& bytes, std::string_v
     int w = 0, h = 0, channels = 0;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data.data());
     if (bytes.data.size() > static_cast<std::size_t>(INT32_MAX) ||
-        !stbi_info_from_memory(data, static_cast<int>(bytes.data.size()), &w, &h, &channels)) {
+        (!pngSize(bytes.data, w, h) && !stbi_info_from_memory(data, static_cast<int>(bytes.data.size()), &w, &h, &channels))) {
         Log::error("Sprite: \"" + std::string(path) + "\" is not a PNG or JPEG picture");
         return nullptr;
     }

@@ -48,6 +48,15 @@ TEST_F(UiTest, SpritesFromAssetsAndPixels) {
     EXPECT_FALSE(coin->encoded().empty());
     EXPECT_EQ(Resources::load<Sprite>("UI/Sprites/broken"), nullptr);
     EXPECT_TRUE(log.contains(LogLevel::Error, "\"UI/Sprites/broken\" is not a PNG or JPEG picture"));
+    // The first chunk alone (what the web build holds of a served atlas page)
+    // gives the size; a first chunk no decoder takes is refused.
+    AssetStore::current().addMemoryAsset("UI/Sprites/header", "png", pngOf(64, 32).substr(0, 33));
+    ASSERT_NE(Resources::load<Sprite>("UI/Sprites/header"), nullptr);
+    EXPECT_EQ(Resources::load<Sprite>("UI/Sprites/header")->size(), (Vec2{64, 32}));
+    std::string badColour = pngOf(64, 32);
+    badColour[25] = 5;
+    AssetStore::current().addMemoryAsset("UI/Sprites/bad-colour", "png", badColour);
+    EXPECT_EQ(Resources::load<Sprite>("UI/Sprites/bad-colour"), nullptr);
 
     auto host = Sprite::fromPixels(2, 2, std::vector<std::uint8_t>(16, 255), {0, 0});
     ASSERT_NE(host, nullptr);

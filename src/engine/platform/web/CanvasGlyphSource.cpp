@@ -52,7 +52,7 @@ EM_JS(void, canvasTextDraw, (const int* codepoints, int count, float px, int* bo
         ctx.font = px + 'px ' + text.family;
         text.px = px;
     }
-    var kRowWidth = 2048, kGap = 4;
+    var kRowWidth = 512, kGap = 4;  // a wider canvas costs more to clear and read than it saves
     var cells = [], x = 0, y = 0, rowHeight = 0, width = 0;
     for (var i = 0; i < count; i++) {
         var ch = String.fromCodePoint(HEAP32[(codepoints >> 2) + i]);
