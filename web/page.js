@@ -6,13 +6,11 @@
 (function () {
   'use strict';
 
-  // The program, its script and the stored data are on their way already
-  // (index.html). Creating the WebGL context blocks for tens of
-  // milliseconds: done now, it overlaps the download, and the engine's
-  // request later gets this context.
-  var canvas = document.getElementById('canvas');
-  canvas.getContext('webgl', { alpha: false, antialias: false });
-  mark('context created');
+  // The program, its script, the stored data and the first pictures are on
+  // their way already, and the canvas has its context (index.html).
+  var boot = window.truckBoot;
+  var canvas = boot.canvas;
+  document.body.insertBefore(canvas, document.body.firstChild);
 
   var query = new URLSearchParams(location.search);
   var fill = document.getElementById('loading-fill');
@@ -45,7 +43,6 @@
 
   // A compressed response's length counts fewer bytes than arrive: then the
   // bar creeps towards the end and fills when the program starts.
-  var boot = window.truckBoot;
   boot.onProgress = function () {
     progress(boot.compressed ? boot.loaded / (boot.loaded + boot.total) : boot.loaded / boot.total);
   };

@@ -25,11 +25,21 @@ test('the first atlas page comes before the first frame; the music, the second p
     null, { timeout: 10000 });
     const seen = await page.evaluate(() => {
       const at = (end) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(end));
+      const mark = (step) => performance.getEntriesByType('mark').find((m) => m.name === 'truck:' + step).startTime;
       return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
+        atlasFetches: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('/page0.webp')).length,
+        early: { atlas: at('/page0.webp').startTime, program: at('/truck-game.wasm').startTime, context: mark('context created') },
+        scriptRun: mark('script run'),
         secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
         pictures: Object.keys(Module.truckPictures).sort() };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
+    // The page asks for the program and the first page, and makes the context,
+    // before the program's script has run; the script takes the page's picture.
+    for (const [what, at] of Object.entries(seen.early)) {
+      assert.ok(at < seen.scriptRun, `${what} at ${at} ms, the program's script ran at ${seen.scriptRun} ms`);
+    }
+    assert.equal(seen.atlasFetches, 1);
     for (const later of ['music', 'secondPage', 'pack']) {
       assert.ok(seen[later] >= seen.first, `${later} asked for at ${seen[later]} ms, first frame at ${seen.first} ms`);
     }

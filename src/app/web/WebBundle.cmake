@@ -16,7 +16,8 @@ function(truck_web_bundle target dir)
   file(GLOB page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/*.html" "${PROJECT_SOURCE_DIR}/web/*.js"
        "${PROJECT_SOURCE_DIR}/web/*.css" "${PROJECT_SOURCE_DIR}/web/*.txt"
        "${PROJECT_SOURCE_DIR}/web/*.png")
-  list(FILTER page_files EXCLUDE REGEX "/serve\\.js$")
+  # index.html is written with the first pictures' list (truck_web_served_assets).
+  list(FILTER page_files EXCLUDE REGEX "/(serve\\.js|index\\.html)$")
   file(GLOB channel_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/channels/*.json")
   # The page's code and the program also go gzip-compressed beside
   # themselves (FILE.gz), for servers that send them so (web/serve.js does).
@@ -113,6 +114,22 @@ truckFetchAfterFirstFrame([
 ${later}], '${pack_url}', [
 ${packed_paths}]);
 " @ONLY)
+  # The page decodes the first pictures itself, before the program's script
+  # has run (web/index.html, where the build writes their list).
+  set(page_in "${PROJECT_SOURCE_DIR}/web/index.html")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${page_in}")
+  file(READ "${page_in}" page)
+  string(FIND "${page}" "/* first pictures */ []" marker)
+  if(marker LESS 0)
+    message(FATAL_ERROR "${page_in} has no \"/* first pictures */ []\" for the first pictures' list")
+  endif()
+  string(REPLACE "/* first pictures */ []" "[\n${pictures}  ]" page "${page}")
+  set(page_built "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html")
+  file(GENERATE OUTPUT "${page_built}" CONTENT "${page}")
+  add_custom_command(OUTPUT "${dir}/index.html" "${dir}/index.html.gz"
+                     COMMAND ${CMAKE_COMMAND} -E copy "${page_built}" "${dir}/index.html"
+                     COMMAND ${GZIP} -9 -n -k -f "${dir}/index.html" DEPENDS "${page_built}" VERBATIM)
+  list(APPEND copied "${dir}/index.html")
   target_link_options(${target} PRIVATE "SHELL:--pre-js ${list_js}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${list_js}")
   add_custom_target(${target}-served ALL DEPENDS ${copied})

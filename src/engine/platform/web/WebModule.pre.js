@@ -79,12 +79,16 @@ function truckFetchServed(url) {
   });
 }
 
+// A page may have begun decoding a picture already (Module.decodedPictures:
+// promises by URL; web/index.html does, for the first list).
 function truckDecodePicture(entry) {
-  return truckFetchServed(entry[1]).then(function (response) {
+  var early = (Module['decodedPictures'] || {})[entry[1]];
+  if (early) delete Module['decodedPictures'][entry[1]];  // a retry fetches again
+  return (early || truckFetchServed(entry[1]).then(function (response) {
     return response.blob();
   }).then(function (blob) {
     return createImageBitmap(blob, { premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none' });
-  }).then(function (bitmap) {
+  })).then(function (bitmap) {
     Module['truckPictures'][entry[0]] = bitmap;
     delete Module['truckPicturesPending'][entry[0]];
   });
