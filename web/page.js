@@ -41,11 +41,14 @@
 
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
 
-  // A compressed response's length counts fewer bytes than arrive: then the
-  // bar creeps towards the end and fills when the program starts.
-  boot.onProgress = function () {
-    progress(boot.compressed ? boot.loaded / (boot.loaded + boot.total) : boot.loaded / boot.total);
-  };
+  // The bar moves with the time since the start (over half full after a
+  // second) and fills when the program starts: the
+  // program's bytes are not counted, as that would route them through this
+  // page's script (see index.html).
+  var creep = setInterval(function () {
+    if (ready) return clearInterval(creep);
+    progress(0.9 * (1 - Math.exp((boot.startedAt - performance.now()) / 1000)));
+  }, 100);
 
   // The drawing buffer follows the canvas's size on screen (at most 2
   // device pixels per CSS pixel, which phones do not need more than).

@@ -15,14 +15,15 @@
 namespace engine::platform {
 namespace {
 
-// The family list prefers the phone and desktop fonts that cover Chinese,
-// then any sans-serif face.
+// The page may name the fonts (Module.fontFamily: web/index.html does, and
+// finds and loads them while the program downloads); otherwise any
+// sans-serif face.
 EM_JS(int, canvasTextSetUp, (), {
     if (typeof document === 'undefined') return 0;
     var measure = document.createElement('canvas').getContext('2d');
     var draw = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
     if (!measure || !draw) return 0;
-    var family = '"PingFang SC", "Microsoft YaHei", "Noto Sans CJK SC", "WenQuanYi Micro Hei", sans-serif';
+    var family = Module['fontFamily'] || 'sans-serif';
     measure.font = '100px ' + family;
     Module['truckText'] = {measure: measure, draw: draw, family: family};
     return 1;
