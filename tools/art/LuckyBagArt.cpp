@@ -79,7 +79,9 @@ void shake(Canvas& c) {
     c.fill([](P p) { return ellipse(p, {74, 138}, {12, 26}); }, solid(hex(0xffffff, 0.3f)));
 }
 
-// Soft golden rays behind a presentation.
+// Soft golden rays behind a presentation. Nothing in it is sharp, so it is
+// painted small and drawn larger: the same light in little more than half
+// the bytes.
 void glow(Canvas& c) {
     const P centre{static_cast<float>(c.width()) / 2, static_cast<float>(c.height()) / 2};
     const float radius = centre.x;
@@ -94,7 +96,7 @@ void glow(Canvas& c) {
             const float half = 180.0f / kRays * 0.45f;
             return intersect((std::fabs(phase) - half) * length(q) * 3.14159265f / 180, circle(p, centre, radius));
         },
-        radial(hex(0xfffbe0, 0.7f), hex(0xffe27a, 0), centre, radius), 6);
+        radial(hex(0xfffbe0, 0.7f), hex(0xffe27a, 0), centre, radius), radius / 32);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ void addLuckyBagArt(std::vector<SpriteArt>& out) {
     out.push_back({"fd_chest", 256, 256, {}, {0.5f, 0.5f}, chest});
     out.push_back({"fd_balloon", 256, 256, {}, {0.5f, 0.5f}, balloon});
     out.push_back({"fd_shake", 256, 256, {}, {0.5f, 0.5f}, shake});
-    out.push_back({"fd_glow", 384, 384, {}, {0.5f, 0.5f}, glow});
+    out.push_back({"fd_glow", 256, 256, {}, {0.5f, 0.5f}, glow});
 }
 
 }  // namespace art

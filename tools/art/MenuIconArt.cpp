@@ -17,12 +17,6 @@ void whiteMark(Canvas& c, const Shape& s) {
     outlined(c, s, kWhiteFace, kNavyInk, 3);
 }
 
-// The red stroke across a mark that is switched off.
-void switchedOff(Canvas& c) {
-    const Shape slash = [](P p) { return capsule(p, {20, 20}, {76, 76}, 5.5f); };
-    outlined(c, slash, vertical(hex(0xff8c7c), hex(0xe0392b), 14, 82), kRedInk, 3);
-}
-
 Shape gearShape(P centre, float body, float hole) {
     return [=](P p) {
         const P q = p - centre;
@@ -66,11 +60,6 @@ float note(P p) {
 }
 
 void musicOn(Canvas& c) { whiteMark(c, note); }
-
-void musicOff(Canvas& c) {
-    whiteMark(c, note);
-    switchedOff(c);
-}
 
 void home(Canvas& c) {
     const Shape roof = [](P p) { return polygon(p, {{48, 14}, {84, 46}, {12, 46}}) - 3; };
@@ -183,17 +172,6 @@ void sidebar(Canvas& c) {
     for (float y : {30.0f, 44.0f, 58.0f}) c.fill([=](P p) { return capsule(p, {44, y}, {68, y}, 3); }, solid(hex(0xb7c6d8)));
 }
 
-void health(Canvas& c) {
-    const Shape heart = [](P p) {
-        return unite(unite(circle(p, {33, 36}, 19), circle(p, {63, 36}, 19)), polygon(p, {{16, 44}, {80, 44}, {48, 82}}) - 1);
-    };
-    iconShadow(c, heart);
-    outlined(c, heart, vertical(hex(0xff8a8a), hex(0xd9262b), 16, 82), kRedInk, 3);
-    c.fill([](P p) { return ellipse(p, {30, 30}, {8, 5}); }, solid(hex(0xffffff, 0.5f)));
-    const Shape cross = [](P p) { return unite(roundedBox(p, {48, 49}, {6, 17}, 2), roundedBox(p, {48, 49}, {17, 6}, 2)); };
-    outlined(c, cross, solid(hex(0xffffff)), kRedInk, 2);
-}
-
 void clock(Canvas& c) {
     const P centre{48, 48};
     const Shape face = [=](P p) { return circle(p, centre, 36); };
@@ -235,14 +213,6 @@ void plus(Canvas& c) {
     outlined(c, cross, solid(hex(0xffffff)), hex(0x1c5f17), 2);
 }
 
-void mail(Canvas& c) {
-    const Shape envelope = [](P p) { return roundedBox(p, {48, 50}, {36, 26}, 5); };
-    whiteMark(c, envelope);
-    c.fill([](P p) { return unite(capsule(p, {16, 30}, {48, 54}, 2.5f), capsule(p, {48, 54}, {80, 30}, 2.5f)); }, solid(kNavyInk));
-    c.fill([](P p) { return unite(capsule(p, {16, 72}, {38, 52}, 1.5f), capsule(p, {80, 72}, {58, 52}, 1.5f)); }, solid(hex(0x9fb4cc)));
-    outlined(c, [](P p) { return circle(p, {48, 56}, 7); }, vertical(hex(0xff8c7c), hex(0xd9262b), 49, 63), kRedInk, 2);
-}
-
 void logout(Canvas& c) {
     whiteMark(c, [](P p) { return unite(arc(p, {48, 50}, 28, -55, 290, 10), capsule(p, {48, 14}, {48, 46}, 5)); });
 }
@@ -252,11 +222,10 @@ void logout(Canvas& c) {
 void addMenuIconArt(std::vector<SpriteArt>& out) {
     const std::pair<const char*, void (*)(Canvas&)> icons[] = {
         {"icon_settings", settings}, {"icon_sound_on", soundOn}, {"icon_sound_off", soundOff}, {"icon_music_on", musicOn},
-        {"icon_music_off", musicOff}, {"icon_home", home},        {"icon_pause", pause},       {"icon_play", play},
-        {"icon_video", video},       {"icon_restart", restart},   {"icon_next", next},         {"icon_shop", shop},
-        {"icon_flag", flag},         {"icon_privacy", privacy},   {"icon_exit", exitDoor},     {"icon_more", more},
-        {"icon_sidebar", sidebar},   {"icon_health", health},     {"icon_clock", clock},       {"icon_trophy", trophy},
-        {"icon_mail", mail},         {"icon_logout", logout},
+        {"icon_home", home},         {"icon_pause", pause},     {"icon_play", play},          {"icon_video", video},
+        {"icon_restart", restart},   {"icon_next", next},       {"icon_shop", shop},          {"icon_flag", flag},
+        {"icon_privacy", privacy},   {"icon_exit", exitDoor},   {"icon_more", more},          {"icon_sidebar", sidebar},
+        {"icon_clock", clock},       {"icon_trophy", trophy},   {"icon_logout", logout},
     };
     for (const auto& [name, paint] : icons) out.push_back({name, 96, 96, {}, {0.5f, 0.5f}, paint});
     out.push_back({"icon_plus", 64, 64, {}, {0.5f, 0.5f}, plus});

@@ -100,12 +100,6 @@ void toggle(Canvas& c, const Tone& tone, float knobX) {
 // A soft dark veil over the screen behind a dialog, darker at the edges.
 void dim(Canvas& c) { c.fill([](P) { return -1.0f; }, radial(hex(0x0a0f1e, 0.5f), hex(0x0a0f1e, 0.72f), {32, 32}, 45)); }
 
-// Tabs: a glossy plate with rounded top corners and a flat foot.
-SpriteArt tab(const char* name, const Tone& tone) {
-    return {name, 160, 96, {48, 0, 48, 44}, {0.5f, 0.5f},
-            [tone](Canvas& c) { paintGlossy(c, {6, 8, 154, 130, 26}, tone); }};
-}
-
 void menuBackground(Canvas& c) {
     c.fill([](P) { return -1.0f; }, [](P p) {
         const float t = p.y / 256;
@@ -129,8 +123,6 @@ void addPanelArt(std::vector<SpriteArt>& out) {
     out.push_back({"toggle_on", 128, 72, {}, {0.5f, 0.5f}, [](Canvas& c) { toggle(c, kGreen, 91); }});
     out.push_back({"toggle_off", 128, 72, {}, {0.5f, 0.5f}, [](Canvas& c) { toggle(c, kGrey, 37); }});
     out.push_back({"dim", 64, 64, {}, {0.5f, 0.5f}, dim});
-    out.push_back(tab("tab_on", kOrange));
-    out.push_back(tab("tab_off", kGrey));
     out.push_back({"btn_close", 88, 88, {}, {0.5f, 0.5f}, closeButton});
     out.push_back({"btn_level", 128, 128, {44, 44, 44, 44}, {0.5f, 0.5f}, levelButton});
     out.push_back({"bar_track", 64, 32, {16, 15, 16, 15}, {0.5f, 0.5f}, barTrack});

@@ -15,6 +15,7 @@ import tempfile
 import wave
 
 RATE = 22050
+MUSIC_RATE = 16000
 TWO_PI = 2 * math.pi
 NOTE_INDEX = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9, "A#": 10, "B": 11}
 
@@ -243,27 +244,48 @@ def write_wav(path, samples):
         w.writeframes(b"".join(struct.pack("<h", int(round(s * 32767))) for s in samples))
 
 
+def inputs(wav, loops, rate):
+    """A loop is resampled as three rounds of itself, so the filter sees the loop's own ends, not silence."""
+    return [wav] * 3 if loops and rate != RATE else [wav]
+
+
+def resampling(frames, loops, rate):
+    """sox effects to store at rate; of a loop's three rounds the middle one is kept, sample exact."""
+    if rate == RATE:
+        return []
+    effects = ["rate", "-v", str(rate)]
+    if loops:
+        kept = frames * rate // RATE
+        effects += ["trim", f"{kept}s", f"{kept}s"]
+    return effects
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = os.path.join(root, "assets", "Sounds")
     os.makedirs(out_dir, exist_ok=True)
     rng = random.Random(2026)
+    # name: (make, Vorbis quality, stored rate, loops). The music is stored at
+    # MUSIC_RATE: at the same quality its tune keeps what it had at RATE, and
+    # the bits of the hats' top octave above 7.5 kHz are saved.
     sounds = {
-        "BGM2": (lambda: bgm(rng), 2),
-        "Button": (button, 3),
-        "FDBtn": (lambda: bag_open(rng), 3),
-        "Win": (win, 3),
-        "Lost": (lost, 3),
+        "BGM2": (lambda: bgm(rng), 2, MUSIC_RATE, True),
+        "Button": (button, 3, RATE, False),
+        "FDBtn": (lambda: bag_open(rng), 3, RATE, False),
+        "Win": (win, 3, RATE, False),
+        "Lost": (lost, 3, RATE, False),
     }
     only = set(sys.argv[1:])
     with tempfile.TemporaryDirectory() as tmp:
-        for name, (make, quality) in sounds.items():
+        for name, (make, quality, rate, loops) in sounds.items():
             if only and name not in only:
                 continue
             wav = os.path.join(tmp, name + ".wav")
-            write_wav(wav, finish(make()))
+            samples = finish(make())
+            write_wav(wav, samples)
             ogg = os.path.join(out_dir, name + ".ogg")
-            subprocess.run(["sox", "-R", wav, "-C", str(quality), ogg], check=True)  # -R: repeatable output
+            subprocess.run(["sox", "-R", *inputs(wav, loops, rate), "-C", str(quality), ogg,
+                            *resampling(len(samples), loops, rate)], check=True)  # -R: repeatable output
             print(f"{ogg}: {os.path.getsize(ogg)} bytes")
 
 

@@ -53,8 +53,13 @@ endfunction()
 # gzip copy beside it) that brings the packed files after the first frame.
 function(truck_web_served_assets target dir)
   get_property(served GLOBAL PROPERTY TRUCK_WEB_SERVED_ASSETS)
-  # Pictures go as lossless WebP: the same pixels in well under half the
-  # bytes of the PNG.
+  # Pictures go as WebP. What the first frame draws stays lossless, the same
+  # pixels as the PNG; the later pictures go near-lossless, which moves only
+  # pixels on edges and by a few levels (nothing a player sees on UI art) for a
+  # sixth fewer bytes. Colour under transparent pixels is not kept: the
+  # browser premultiplies, so it never shows.
+  set(exact_picture -lossless -z 9)
+  set(later_picture -lossless -z 9 -near_lossless 20)
   find_program(CWEBP cwebp REQUIRED)
   find_program(GZIP gzip REQUIRED)
   set(copied "")
@@ -79,13 +84,15 @@ function(truck_web_served_assets target dir)
     elseif(kind MATCHES "picture$")
       set(out "${dir}/assets/${resource}.webp")
       get_filename_component(out_dir "${out}" DIRECTORY)
-      add_custom_command(OUTPUT "${out}" COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-                         COMMAND ${CWEBP} -quiet -lossless -z 9 "${file}" -o "${out}" DEPENDS "${file}" VERBATIM)
       if(kind STREQUAL "picture")
+        set(encoding ${exact_picture})
         string(APPEND pictures "  ['${resource}', 'assets/${resource}.webp'],\n")
       else()
+        set(encoding ${later_picture})
         string(APPEND later_pictures "  ['${resource}', 'assets/${resource}.webp'],\n")
       endif()
+      add_custom_command(OUTPUT "${out}" COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+                         COMMAND ${CWEBP} -quiet ${encoding} "${file}" -o "${out}" DEPENDS "${file}" VERBATIM)
     else()
       set(out "${dir}/assets/${rel}")
       add_custom_command(OUTPUT "${out}" COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${out}" DEPENDS "${file}" VERBATIM)

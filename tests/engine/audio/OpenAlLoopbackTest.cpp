@@ -37,9 +37,11 @@ protected:
         return std::sqrt(sum / static_cast<double>(out.size()));
     }
 
-    // OpenAL Soft applies a change at its next mixing update (about 10 ms of
-    // output): measure after that.
+    // OpenAL Soft applies a change at its next mixing update, and for a clip
+    // resampled to the mix's rate (the music is stored at a lower one) its
+    // gain ramp runs on into the render after that: measure after both.
     double settledRms(double seconds) {
+        renderRms(0.05);
         renderRms(0.05);
         return renderRms(seconds);
     }

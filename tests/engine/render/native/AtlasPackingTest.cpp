@@ -1,12 +1,15 @@
 // The atlas tool: packing keeps every picture whole and apart, and the
-// committed atlas is what its sources give.
+// committed atlas is what its sources give and holds only what is drawn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "AtlasFiles.h"
 #include "AtlasPacker.h"
@@ -60,6 +63,18 @@ void expectSound(const std::vector<atlas::Picture>& pictures, const atlas::Atlas
             ASSERT_TRUE(std::equal(row.begin(), row.end(), dst)) << "row " << y;
         }
     }
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The sprites a text names: "UI/Sprites/<name>" in quotes.
+void addSpriteReferences(const std::string& text, std::set<std::string>& sprites) {
+    static const std::regex reference("\"(UI/Sprites/[A-Za-z0-9_]+)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it)
+        sprites.insert((*it)[1]);
 }
 
 }  // namespace
@@ -125,16 +140,31 @@ TEST(AtlasFilesTest, CommittedAtlasMatchesItsSources) {
 // the first page only; on the web the second comes after the first frame.
 TEST(AtlasFilesTest, TheFirstScreenDrawsFromTheFirstPageOnly) {
     const std::filesystem::path root = TRUCK_SOURCE_DIR;
-    std::ifstream scene(root / "assets/scenes/Launch.json");
-    const std::string text{std::istreambuf_iterator<char>(scene), {}};
     std::set<std::string> sprites{"UI/Sprites/white"};  // what plain rectangles draw with
-    const std::regex reference("\"(UI/Sprites/[A-Za-z0-9_]+)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it)
-        sprites.insert((*it)[1]);
+    addSpriteReferences(readText(root / "assets/scenes/Launch.json"), sprites);
     ASSERT_GT(sprites.size(), 5u);
     for (const std::string& sprite : sprites) {
-        std::ifstream entry(root / "assets" / (sprite + ".sprite"));
-        const std::string json{std::istreambuf_iterator<char>(entry), {}};
+        const std::string json = readText(root / "assets" / (sprite + ".sprite"));
         EXPECT_NE(json.find("\"page\":\"UI/Sprites/Atlas/page0\""), std::string::npos) << sprite << ": " << json;
     }
+}
+
+// Every picture on the atlas is drawn by a scene, a prefab, a panel or the
+// code: art nothing uses would only make the download larger.
+TEST(AtlasFilesTest, EverySpriteIsDrawnSomewhere) {
+    const std::filesystem::path root = TRUCK_SOURCE_DIR;
+    std::set<std::string> drawn;
+    for (const char* folder : {"assets", "src"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string ext = file.path().extension().string();
+            const bool text = ext == ".json" || ext == ".cpp" || ext == ".h";
+            if (text && file.path().parent_path() != root / "assets/sprites") addSpriteReferences(readText(file.path()), drawn);
+        }
+    }
+    std::vector<std::string> unused;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "assets/UI/Sprites"))
+        if (entry.path().extension() == ".sprite" && !drawn.count("UI/Sprites/" + entry.path().stem().string()))
+            unused.push_back(entry.path().stem().string());
+    EXPECT_GT(drawn.size(), 50u);
+    EXPECT_EQ(unused, std::vector<std::string>{}) << "remove them from tools/art and re-run make-art and sprite-atlas";
 }
