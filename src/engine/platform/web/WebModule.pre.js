@@ -156,6 +156,7 @@ function truckUnpack(bytes) {
 }
 
 function truckFetchLaterAssets() {
+  if (typeof truckFetchDeferredCode === 'function') truckFetchDeferredCode();  // DeferredCode.pre.js, when split
   truckLaterPictures.forEach(function (entry) {
     truckKeepTrying('picture ' + entry[1], function () { return truckDecodePicture(entry); });
   });

@@ -1,0 +1,89 @@
+// Browser tests of the program's deferred code (DeferredCode.pre.js): the
+// first frame runs without it, it comes after that frame, and the game goes
+// on when it is held back or its first fetch fails. Run by CTest in the web
+// preset (node --test).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { withGameSuite, openPage } = require('./browser.js');
+
+const suite = withGameSuite();
+const DEFERRED = '/truck-game.deferred.wasm';
+
+// The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
+const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
+
+// The times of the first frame, of the deferred code's instantiation and of
+// every synchronous load a placeholder made, and when the deferred code was
+// first asked for.
+const timeline = (page) => page.evaluate((deferred) => {
+  const marks = (name) => performance.getEntriesByName('truck:' + name).map((m) => m.startTime);
+  const fetches = performance.getEntriesByType('resource').filter((r) => r.name.endsWith(deferred));
+  return { firstFrame: window.truckFirstFrameAt, instantiated: marks('deferred code instantiated'),
+    synchronous: marks('deferred code loaded synchronously'), asked: fetches.map((r) => r.startTime) };
+}, DEFERRED);
+
+async function withContext(locale, use) {
+  const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 }, locale });
+  try {
+    await use(context);
+  } finally {
+    await context.close();
+  }
+}
+
+test('the first frame runs no deferred code, for a new player in either language and for a returning one', async () => {
+  for (const locale of ['en-US', 'zh-CN']) {
+    await withContext(locale, async (context) => {
+      const page = await openPage(context, suite.served.url);
+      const loads = [page];
+      if (locale === 'en-US') {
+        await page.mouse.click(...AGREE);
+        await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
+          { timeout: 30000 });
+        await page.evaluate(() => Module.whenPersisted());
+        loads.push(await openPage(context, suite.served.url));
+      }
+      for (const load of loads) {
+        await load.waitForFunction(() => performance.getEntriesByName('truck:deferred code instantiated').length > 0,
+          null, { timeout: 10000 });
+        const seen = await timeline(load);
+        assert.ok(seen.synchronous.every((at) => at >= seen.firstFrame),
+          `${locale}: a placeholder loaded the deferred code at ${seen.synchronous} ms, first frame at ${seen.firstFrame} ms`);
+        assert.ok(seen.asked.length >= 1 && seen.asked[0] >= seen.firstFrame,
+          `${locale}: deferred code asked for at ${seen.asked} ms, first frame at ${seen.firstFrame} ms`);
+        assert.equal(seen.instantiated.length, 1);
+        assert.deepEqual(load.errors, []);
+      }
+    });
+  }
+});
+
+// The fetch after the first frame is held back (never answered) or fails;
+// a later one goes through. Either way the consent's agree button leads on
+// to the main panel.
+const FIRST_FETCH = [
+  { name: 'held back', answer: (route) => new Promise(() => {}), synchronous: true },
+  { name: 'failed', answer: (route) => route.fulfill({ status: 503, body: 'busy' }), synchronous: false }
+];
+
+for (const { name, answer, synchronous } of FIRST_FETCH) {
+  test(`the game goes on when the first fetch of the deferred code is ${name}`, async () => {
+    await withContext('en-US', async (context) => {
+      let asked = 0;
+      await context.route((u) => u.pathname === DEFERRED, (route) => (++asked === 1 ? answer(route) : route.continue()));
+      const page = await openPage(context, suite.served.url);
+      await page.mouse.click(...AGREE);
+      await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
+        { timeout: 30000 });
+      const seen = await timeline(page);
+      assert.equal(seen.instantiated.length, 1);
+      assert.ok(seen.synchronous.every((at) => at >= seen.firstFrame), `synchronous loads at ${seen.synchronous} ms`);
+      if (synchronous) assert.ok(seen.synchronous.length >= 1, 'the deferred code came without a placeholder asking');
+      else assert.ok(page.lines.some((l) => /code truck-game\.deferred\.wasm not loaded: Error: HTTP 503/.test(l)),
+        page.lines.join('\n'));
+      assert.ok(asked >= 2);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+}
