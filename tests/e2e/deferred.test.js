@@ -32,7 +32,7 @@ async function withContext(locale, use) {
   }
 }
 
-test('the first frame runs no deferred code, for a new player in either language and for a returning one', async () => {
+test('the first frame and the frames up to the deferred code run none of it, for a new player in either language and for a returning one', async () => {
   for (const locale of ['en-US', 'zh-CN']) {
     await withContext(locale, async (context) => {
       const page = await openPage(context, suite.served.url);
@@ -48,7 +48,8 @@ test('the first frame runs no deferred code, for a new player in either language
         await load.waitForFunction(() => performance.getEntriesByName('truck:deferred code instantiated').length > 0,
           null, { timeout: 10000 });
         const seen = await timeline(load);
-        assert.ok(seen.synchronous.every((at) => at >= seen.firstFrame),
+        // Nor do the idle frames while the deferred code is on its way.
+        assert.deepEqual(seen.synchronous, [],
           `${locale}: a placeholder loaded the deferred code at ${seen.synchronous} ms, first frame at ${seen.firstFrame} ms`);
         assert.ok(seen.asked.length >= 1 && seen.asked[0] >= seen.firstFrame,
           `${locale}: deferred code asked for at ${seen.asked} ms, first frame at ${seen.firstFrame} ms`);
@@ -59,19 +60,34 @@ test('the first frame runs no deferred code, for a new player in either language
   }
 });
 
-// The fetch after the first frame is held back (never answered) or fails;
-// a later one goes through. Either way the consent's agree button leads on
-// to the main panel.
+// Holds the page's compiling of the deferred code back for good, as a
+// download that never ends would (a request held in the network would also
+// hold the synchronous one that comes after it).
+function holdDeferredCompile(deferred) {
+  const compile = WebAssembly.compileStreaming;
+  WebAssembly.compileStreaming = (source) => Promise.resolve(source).then((response) =>
+    (response.url.endsWith(deferred) ? new Promise(() => {}) : compile.call(WebAssembly, response)));
+}
+
+// The deferred code held back, or its first fetch failing (a later one goes
+// through): either way the consent's agree button leads on to the main panel.
 const FIRST_FETCH = [
-  { name: 'held back', answer: (route) => new Promise(() => {}), synchronous: true },
-  { name: 'failed', answer: (route) => route.fulfill({ status: 503, body: 'busy' }), synchronous: false }
+  { name: 'held back', prepare: (context) => context.addInitScript(holdDeferredCompile, DEFERRED), synchronous: true },
+  {
+    name: 'failed',
+    prepare: (context) => {
+      let asked = 0;
+      return context.route((u) => u.pathname === DEFERRED,
+        (route) => (++asked === 1 ? route.fulfill({ status: 503, body: 'busy' }) : route.continue()));
+    },
+    synchronous: false
+  }
 ];
 
-for (const { name, answer, synchronous } of FIRST_FETCH) {
+for (const { name, prepare, synchronous } of FIRST_FETCH) {
   test(`the game goes on when the first fetch of the deferred code is ${name}`, async () => {
     await withContext('en-US', async (context) => {
-      let asked = 0;
-      await context.route((u) => u.pathname === DEFERRED, (route) => (++asked === 1 ? answer(route) : route.continue()));
+      await prepare(context);
       const page = await openPage(context, suite.served.url);
       await page.mouse.click(...AGREE);
       await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
@@ -79,10 +95,9 @@ for (const { name, answer, synchronous } of FIRST_FETCH) {
       const seen = await timeline(page);
       assert.equal(seen.instantiated.length, 1);
       assert.ok(seen.synchronous.every((at) => at >= seen.firstFrame), `synchronous loads at ${seen.synchronous} ms`);
-      if (synchronous) assert.ok(seen.synchronous.length >= 1, 'the deferred code came without a placeholder asking');
+      if (synchronous) assert.equal(seen.synchronous.length, 1, 'the deferred code came without a placeholder asking');
       else assert.ok(page.lines.some((l) => /code truck-game\.deferred\.wasm not loaded: Error: HTTP 503/.test(l)),
         page.lines.join('\n'));
-      assert.ok(asked >= 2);
       assert.deepEqual(page.errors, []);
     });
   });

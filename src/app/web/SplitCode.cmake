@@ -11,7 +11,8 @@
 function(truck_web_split target dir)
   set(web_platform "${PROJECT_SOURCE_DIR}/src/engine/platform/web")
   target_link_options(${target} PRIVATE -sSPLIT_MODULE=1 "SHELL:--pre-js ${web_platform}/DeferredCode.pre.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_platform}/DeferredCode.pre.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_platform}/DeferredCode.pre.js"
+               "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/profile-first-frame.js")
 
   find_program(NODE node REQUIRED)
   find_program(WASM_SPLIT wasm-split REQUIRED)

@@ -3,8 +3,10 @@
 // wasm-split --instrument made it (-sSPLIT_MODULE links it so), which
 // records every function it runs. Its page is loaded in headless Chromium as
 // a new player sees it in English and in Chinese, and as a returning player
-// (consent given) sees it; each load's record is taken in the first frame,
-// and the records are merged into PROFILE.
+// (consent given) sees it; each load's record is taken IDLE_FRAMES animation
+// frames after the first one (the frames that follow it, until the deferred
+// code is there, should not have to wait for it either), and the records are
+// merged into PROFILE.
 // node profile-first-frame.js BUNDLE_DIR PROFILE
 'use strict';
 const fs = require('fs');
@@ -14,11 +16,20 @@ const { execFileSync } = require('child_process');
 const { launch, serveBundle } = require('../../../tests/e2e/browser.js');
 
 // Run in the page before its scripts: the page's Module object, once set, has
-// its first-frame hook wrapped so that the record is written out of the
-// program's memory (__write_profile, the instrumented program's export) before
-// anything else happens in that frame.
-function recordAtFirstFrame() {
+// its first-frame hook wrapped so that, idleFrames animation frames later, the
+// record is written out of the program's memory (__write_profile, the
+// instrumented program's export).
+function recordAfterFirstFrame(idleFrames) {
   let module;
+  const write = () => {
+    const room = 1 << 22;
+    const at = module._malloc(room);
+    const size = module.asm.__write_profile(at, room);
+    const memory = Object.values(module.asm).find((e) => e instanceof WebAssembly.Memory);
+    window.truckProfile = size > 0 && size <= room ? Array.from(new Uint8Array(memory.buffer, at, size)) : null;
+    module._free(at);
+  };
+  const after = (frames) => requestAnimationFrame(() => (frames > 1 ? after(frames - 1) : write()));
   Object.defineProperty(window, 'Module', {
     configurable: true,
     get: () => module,
@@ -28,12 +39,7 @@ function recordAtFirstFrame() {
       value.truckRecording = true;
       const shown = value.onFirstFrame;
       value.onFirstFrame = function () {
-        const room = 1 << 22;
-        const at = value._malloc(room);
-        const size = value.asm.__write_profile(at, room);
-        const memory = Object.values(value.asm).find((e) => e instanceof WebAssembly.Memory);
-        window.truckProfile = size > 0 && size <= room ? Array.from(new Uint8Array(memory.buffer, at, size)) : null;
-        value._free(at);
+        after(idleFrames);
         if (shown) return shown.apply(this, arguments);
       };
     }
@@ -42,6 +48,7 @@ function recordAtFirstFrame() {
 
 // The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
 const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
+const IDLE_FRAMES = 60;
 
 async function record(page, url) {
   await page.goto(url);
@@ -53,7 +60,7 @@ async function record(page, url) {
 
 async function newContext(browser, locale) {
   const context = await browser.newContext({ viewport: { width: 960, height: 540 }, locale });
-  await context.addInitScript(recordAtFirstFrame);
+  await context.addInitScript(recordAfterFirstFrame, IDLE_FRAMES);
   // Whatever deferred code an earlier build left does not fit this program.
   await context.route((u) => u.pathname.endsWith('.deferred.wasm'), (route) => route.fulfill({ status: 404 }));
   return context;
