@@ -3,10 +3,11 @@
 // wasm-split --instrument made it (-sSPLIT_MODULE links it so), which
 // records every function it runs. Its page is loaded in headless Chromium as
 // a new player sees it in English and in Chinese, and as a returning player
-// (consent given) sees it; each load's record is taken IDLE_FRAMES animation
-// frames after the first one (the frames that follow it, until the deferred
-// code is there, should not have to wait for it either), and the records are
-// merged into PROFILE.
+// (consent given) sees it, and the records are merged into PROFILE. Each
+// record also covers what comes until the deferred code is there: the
+// assets fetched after the first frame handed over, and IDLE_FRAMES frames.
+// From the first frame on, the page's clock advances by 1/60 s per frame, so
+// that what those frames run does not depend on how busy the machine is.
 // node profile-first-frame.js BUNDLE_DIR PROFILE
 'use strict';
 const fs = require('fs');
@@ -16,9 +17,9 @@ const { execFileSync } = require('child_process');
 const { launch, serveBundle } = require('../../../tests/e2e/browser.js');
 
 // Run in the page before its scripts: the page's Module object, once set, has
-// its first-frame hook wrapped so that, idleFrames animation frames later, the
-// record is written out of the program's memory (__write_profile, the
-// instrumented program's export).
+// its first-frame hook wrapped so that, once the later assets are there and
+// idleFrames frames have passed, the record is written out of the program's
+// memory (__write_profile, the instrumented program's export).
 function recordAfterFirstFrame(idleFrames) {
   let module;
   const write = () => {
@@ -29,7 +30,19 @@ function recordAfterFirstFrame(idleFrames) {
     window.truckProfile = size > 0 && size <= room ? Array.from(new Uint8Array(memory.buffer, at, size)) : null;
     module._free(at);
   };
-  const after = (frames) => requestAnimationFrame(() => (frames > 1 ? after(frames - 1) : write()));
+  const laterAssetsThere = () => performance.getEntriesByName('truck:pack unpacked').length > 0 &&
+    Object.keys(module.truckPicturesPending || {}).length === 0;
+  const realNow = performance.now.bind(performance);
+  let firstFrameAt, frames = 0, written = false;
+  performance.now = () => (firstFrameAt === undefined ? realNow() : firstFrameAt + frames * 1000 / 60);
+  const count = () => requestAnimationFrame(() => {
+    frames++;
+    if (!written && frames >= idleFrames && laterAssetsThere()) {
+      written = true;
+      write();
+    }
+    count();
+  });
   Object.defineProperty(window, 'Module', {
     configurable: true,
     get: () => module,
@@ -39,7 +52,8 @@ function recordAfterFirstFrame(idleFrames) {
       value.truckRecording = true;
       const shown = value.onFirstFrame;
       value.onFirstFrame = function () {
-        after(idleFrames);
+        firstFrameAt = realNow();
+        count();
         if (shown) return shown.apply(this, arguments);
       };
     }
