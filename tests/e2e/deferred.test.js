@@ -20,7 +20,8 @@ const timeline = (page) => page.evaluate((deferred) => {
   const marks = (name) => performance.getEntriesByName('truck:' + name).map((m) => m.startTime);
   const fetches = performance.getEntriesByType('resource').filter((r) => r.name.endsWith(deferred));
   return { firstFrame: window.truckFirstFrameAt, instantiated: marks('deferred code instantiated'),
-    synchronous: marks('deferred code loaded synchronously'), asked: fetches.map((r) => r.startTime) };
+    synchronous: marks('deferred code loaded synchronously'), asked: fetches.map((r) => r.startTime),
+    placeholders: performance.getEntriesByName('truck:deferred code loaded synchronously').map((m) => m.detail) };
 }, DEFERRED);
 
 async function withContext(locale, use) {
@@ -32,30 +33,34 @@ async function withContext(locale, use) {
   }
 }
 
+// Waits for the deferred code, which must have come without a placeholder
+// asking for it: neither the first frame nor the idle frames until it is
+// there run any of it.
+async function noDeferredCodeUntilItCame(page, who) {
+  await page.waitForFunction(() => performance.getEntriesByName('truck:deferred code instantiated').length > 0,
+    null, { timeout: 10000 });
+  const seen = await timeline(page);
+  assert.deepEqual(seen.synchronous, [],
+    `${who}: placeholder ${seen.placeholders} loaded the deferred code at ${seen.synchronous} ms, ` +
+    `first frame at ${seen.firstFrame} ms, the deferred code asked for at ${seen.asked} ms`);
+  assert.ok(seen.asked.length >= 1 && seen.asked[0] >= seen.firstFrame,
+    `${who}: deferred code asked for at ${seen.asked} ms, first frame at ${seen.firstFrame} ms`);
+  assert.equal(seen.instantiated.length, 1);
+  assert.deepEqual(page.errors, []);
+}
+
 test('the first frame and the frames up to the deferred code run none of it, for a new player in either language and for a returning one', async () => {
   for (const locale of ['en-US', 'zh-CN']) {
     await withContext(locale, async (context) => {
       const page = await openPage(context, suite.served.url);
-      const loads = [page];
-      if (locale === 'en-US') {
-        await page.mouse.click(...AGREE);
-        await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
-          { timeout: 30000 });
-        await page.evaluate(() => Module.whenPersisted());
-        loads.push(await openPage(context, suite.served.url));
-      }
-      for (const load of loads) {
-        await load.waitForFunction(() => performance.getEntriesByName('truck:deferred code instantiated').length > 0,
-          null, { timeout: 10000 });
-        const seen = await timeline(load);
-        // Nor do the idle frames while the deferred code is on its way.
-        assert.deepEqual(seen.synchronous, [],
-          `${locale}: a placeholder loaded the deferred code at ${seen.synchronous} ms, first frame at ${seen.firstFrame} ms`);
-        assert.ok(seen.asked.length >= 1 && seen.asked[0] >= seen.firstFrame,
-          `${locale}: deferred code asked for at ${seen.asked} ms, first frame at ${seen.firstFrame} ms`);
-        assert.equal(seen.instantiated.length, 1);
-        assert.deepEqual(load.errors, []);
-      }
+      await noDeferredCodeUntilItCame(page, `${locale}, new player`);
+      if (locale !== 'en-US') return;
+      await page.mouse.click(...AGREE);
+      await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
+        { timeout: 30000 });
+      await page.evaluate(() => Module.whenPersisted());
+      await page.close();
+      await noDeferredCodeUntilItCame(await openPage(context, suite.served.url), `${locale}, returning player`);
     });
   }
 });

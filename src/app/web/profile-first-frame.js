@@ -5,7 +5,8 @@
 // a new player sees it in English and in Chinese, and as a returning player
 // (consent given) sees it, and the records are merged into PROFILE. Each
 // record also covers what comes until the deferred code is there: the
-// assets fetched after the first frame handed over, and IDLE_FRAMES frames.
+// assets fetched after the first frame handed over, and IDLE_FRAMES frames
+// after that.
 // From the first frame on, the page's clock advances by 1/60 s per frame, so
 // that what those frames run does not depend on how busy the machine is.
 // node profile-first-frame.js BUNDLE_DIR PROFILE
@@ -17,8 +18,8 @@ const { execFileSync } = require('child_process');
 const { launch, serveBundle } = require('../../../tests/e2e/browser.js');
 
 // Run in the page before its scripts: the page's Module object, once set, has
-// its first-frame hook wrapped so that, once the later assets are there and
-// idleFrames frames have passed, the record is written out of the program's
+// its first-frame hook wrapped so that idleFrames frames after the later
+// assets are there, the record is written out of the program's
 // memory (__write_profile, the instrumented program's export).
 function recordAfterFirstFrame(idleFrames) {
   let module;
@@ -30,14 +31,19 @@ function recordAfterFirstFrame(idleFrames) {
     window.truckProfile = size > 0 && size <= room ? Array.from(new Uint8Array(memory.buffer, at, size)) : null;
     module._free(at);
   };
+  // The pack unpacked, the pictures decoded and the other files (the music,
+  // which is decoded as it arrives) fetched: truckLaterAssets is the
+  // program's list (WebModule.pre.js).
+  const fetched = (url) => performance.getEntriesByName(new URL(url, location.href).href).length > 0;
   const laterAssetsThere = () => performance.getEntriesByName('truck:pack unpacked').length > 0 &&
-    Object.keys(module.truckPicturesPending || {}).length === 0;
+    Object.keys(module.truckPicturesPending || {}).length === 0 && truckLaterAssets.every((a) => fetched(a[2]));
   const realNow = performance.now.bind(performance);
-  let firstFrameAt, frames = 0, written = false;
+  let firstFrameAt, frames = 0, framesSinceThere = 0, written = false;
   performance.now = () => (firstFrameAt === undefined ? realNow() : firstFrameAt + frames * 1000 / 60);
   const count = () => requestAnimationFrame(() => {
     frames++;
-    if (!written && frames >= idleFrames && laterAssetsThere()) {
+    if (laterAssetsThere()) framesSinceThere++;
+    if (!written && framesSinceThere >= idleFrames) {
       written = true;
       write();
     }
