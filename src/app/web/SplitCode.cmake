@@ -2,7 +2,8 @@
 # runs up to the first frame (docs/web-start.md): -sSPLIT_MODULE links the
 # program as a whole (kept as TARGET.whole.wasm beside the build) and an
 # instrumented copy of it; the copy's page, loaded in headless Chromium,
-# records which functions run up to the first frame (profile-first-frame.js);
+# records which functions run up to the first frame and in the idle frames
+# after it (profile-first-frame.js);
 # wasm-split then keeps those in DIR/truck-game.wasm and moves the rest to
 # DIR/truck-game.deferred.wasm, which DeferredCode.pre.js loads after the
 # first frame. The record belongs to the exact program it was taken from, so
@@ -26,6 +27,7 @@ function(truck_web_split target dir)
     COMMAND ${CMAKE_COMMAND} -E rm -f "${bundled}.gz" "${dir}/truck-game.js.gz"
     COMMAND ${CMAKE_COMMAND} -E env TRUCK_TOOLS=${PROJECT_SOURCE_DIR}/.cache/e2e-tools
             ${NODE} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/profile-first-frame.js" "${dir}" "${profile}"
+    # The features the program is compiled with (-fwasm-exceptions among them).
     COMMAND ${WASM_SPLIT} "${whole}" --profile=${profile} --export-prefix=%
             --enable-mutable-globals --enable-sign-ext --enable-exception-handling
             -o1 "${bundled}" -o2 "${dir}/truck-game.deferred.wasm"
