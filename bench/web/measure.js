@@ -1,5 +1,6 @@
-// The web bundle's size and start, side by side with what any page must
-// spend: an empty page on the same server that fetches the same program and
+// The web bundle's size (each file with when a new player's page fetched
+// it: before the first frame, after it, or not up to the main panel) and
+// start, side by side with what any page must spend: an empty page on the same server that fetches the same program and
 // compiles and instantiates it. Every page load is a fresh browser context
 // ("cold": nothing cached, the browser's storage empty) or the second load
 // in one context ("warm"), the pages interleaved, RUNS loads each; figures
