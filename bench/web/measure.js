@@ -1,5 +1,6 @@
-// The web bundle's size and start, side by side with what any page must
-// spend: an empty page on the same server that fetches the same program and
+// The web bundle's size (each file with when a new player's page fetched
+// it: before the first frame, after it, or not up to the main panel) and
+// start, side by side with what any page must spend: an empty page on the same server that fetches the same program and
 // compiles and instantiates it. Every page load is a fresh browser context
 // ("cold": nothing cached, the browser's storage empty) or the second load
 // in one context ("warm"), the pages interleaved, RUNS loads each; figures
@@ -48,7 +49,9 @@ function bundleFiles(dir, prefix = '') {
 }
 
 // Fetches truck-game.js and .wasm and instantiates the program with stub
-// imports: what any page must spend before the game can do anything.
+// imports (the placeholders of its deferred code among them): what any page
+// must spend before the game can do anything. The deferred code comes after
+// the game's first frame, so it is not part of it.
 const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
 (async () => {
   const [js, wasm] = await Promise.all([fetch('truck-game.js').then((r) => r.text()),
@@ -97,6 +100,10 @@ async function load(page, url, game, returning) {
   });
 }
 
+// The files fetched after the first frame, up to now.
+const fetchedAfterFirstFrame = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+  .filter((r) => r.responseEnd > window.truckFirstFrameAt).map((r) => new URL(r.name).pathname.slice(1)));
+
 async function timeLoads(browser, url) {
   const results = { cold: { game: [], empty: [] }, warm: { game: [], empty: [] } };
   const newContext = async () => {
@@ -110,7 +117,10 @@ async function timeLoads(browser, url) {
       const page = await context.newPage();
       const game = kind === 'game';
       results.cold[kind].push(await load(page, target, game, false));
-      if (game) await agree(page);
+      if (game) {
+        await agree(page);
+        results.cold.game[results.cold.game.length - 1].later = await fetchedAfterFirstFrame(page);
+      }
       results.warm[kind].push(await load(page, target, game, true));
       await context.close();
     }
@@ -185,7 +195,8 @@ function summarise(loads) {
     mainPanel: median(loads.game.map((l) => l.mainPanel)),
     empty: median(loads.empty.map((l) => l.ready)),
     marks: Object.entries(marks).map(([name, at]) => [name, median(at)]).sort((a, b) => a[1] - b[1]),
-    fetched: loads.game[0].fetched
+    fetched: loads.game[0].fetched,
+    later: loads.game[0].later
   };
 }
 
@@ -194,9 +205,6 @@ function summarise(loads) {
   const kb = (n) => (n / KB).toFixed(1) + ' KB';
   const files = bundleFiles(dir);
   const total = [...files.values()].reduce((t, f) => ({ raw: t.raw + f.raw, gzip: t.gzip + f.gzip }), { raw: 0, gzip: 0 });
-  console.log('| file | raw | gzip |\n|---|---|---|');
-  for (const [name, f] of files) console.log(`| ${name} | ${kb(f.raw)} | ${kb(f.gzip)} |`);
-  console.log(`| all | ${kb(total.raw)} | ${kb(total.gzip)} |\n`);
 
   const served = await serveBundle(dir);
   const browser = await launch();
@@ -210,6 +218,15 @@ function summarise(loads) {
     await browser.close();
     served.close();
   }
+
+  // Each file of the bundle with when a new player's page fetched it.
+  const fetchedBefore = new Set(cold.fetched.map((f) => f.path));
+  const fetchedLater = new Set(cold.later);
+  const when = (name) => (fetchedBefore.has(name) ? 'before the first frame'
+    : fetchedLater.has(name) ? 'after the first frame' : 'not by a new player up to the main panel');
+  console.log('| file | fetched | raw | gzip |\n|---|---|---|---|');
+  for (const [name, f] of files) console.log(`| ${name} | ${when(name)} | ${kb(f.raw)} | ${kb(f.gzip)} |`);
+  console.log(`| all | | ${kb(total.raw)} | ${kb(total.gzip)} |\n`);
 
   const ms = (v) => (v === undefined ? 'not reported' : v.toFixed(0));
   const ratio = (a, b) => (a === undefined ? '–' : (a / b).toFixed(2));

@@ -160,6 +160,7 @@ function truckUnpack(bytes) {
 }
 
 function truckFetchLaterAssets() {
+  if (typeof truckFetchDeferredCode === 'function') truckFetchDeferredCode();  // DeferredCode.pre.js, when split
   truckLaterPictures.forEach(function (entry) {
     truckKeepTrying('picture ' + entry[1], function () { return truckDecodePicture(entry); });
   });
