@@ -48,9 +48,12 @@ function gzipCopy(file, stat) {
   }
 }
 
-function serve(root, port) {
+// route(req, res), when given, sees each request first and answers true for
+// one it has answered itself.
+function serve(root, port, route) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
+    if (route && route(req, res)) return;
     const file = requestedPath(root, req.url);
     if (file === null) {
       res.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad request');

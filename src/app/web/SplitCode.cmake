@@ -25,8 +25,7 @@ function(truck_web_split target dir)
     COMMAND ${CMAKE_COMMAND} -E rename "${bundled}.orig" "${whole}"
     # Compressed copies of an earlier program would be served instead.
     COMMAND ${CMAKE_COMMAND} -E rm -f "${bundled}.gz" "${dir}/truck-game.js.gz"
-    COMMAND ${CMAKE_COMMAND} -E env TRUCK_TOOLS=${PROJECT_SOURCE_DIR}/.cache/e2e-tools
-            ${NODE} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/profile-first-frame.js" "${dir}" "${profile}"
+    COMMAND ${NODE} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/profile-first-frame.js" "${dir}" "${profile}"
     # The features the program is compiled with (-fwasm-exceptions among them).
     COMMAND ${WASM_SPLIT} "${whole}" --profile=${profile} --export-prefix=%
             --enable-mutable-globals --enable-sign-ext --enable-exception-handling

@@ -9,27 +9,55 @@
 // after that.
 // From the first frame on, the page's clock advances by 1/60 s per frame, so
 // that what those frames run does not depend on how busy the machine is.
+// Debian's chromium is run directly (no browser driver: this is part of the
+// build); the page, served with a recorder put in front of its scripts,
+// sends each record back to this script's server.
 // node profile-first-frame.js BUNDLE_DIR PROFILE
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { execFileSync } = require('child_process');
-const { launch, serveBundle } = require('../../../tests/e2e/browser.js');
+const { execFileSync, spawn } = require('child_process');
+const { serve } = require('../../../web/serve.js');
 
-// Run in the page before its scripts: the page's Module object, once set, has
-// its first-frame hook wrapped so that idleFrames frames after the later
-// assets are there, the record is written out of the program's
-// memory (__write_profile, the instrumented program's export).
-function recordAfterFirstFrame(idleFrames) {
+const IDLE_FRAMES = 60;
+const RECORD_TIMEOUT_MS = 90000;
+// The consent's agree button (ppView/onEnter), from the middle of the scene's
+// 1920 x 1080 canvas, which is scaled to the screen's height.
+const AGREE = [300, 320];
+
+// Run in the page before its scripts. The page's Module object, once set,
+// has its first-frame hook (whenever the page sets it) wrapped so that idleFrames frames after the later
+// assets are there, the record is taken out of the program's memory
+// (__write_profile, the instrumented program's export) and posted to
+// /record/STAGE with the page's language. Stage "new-en" then agrees to the
+// consent and, once the main panel is there and the store is written, loads
+// the page again as stage "returning".
+function recordAfterFirstFrame(idleFrames, agree) {
+  const stage = new URLSearchParams(location.search).get('record');
   let module;
+  const post = (bytes) => fetch('/record/' + stage + '?language=' + encodeURIComponent(navigator.language),
+    { method: 'POST', body: bytes });
   const write = () => {
     const room = 1 << 22;
     const at = module._malloc(room);
     const size = module.asm.__write_profile(at, room);
     const memory = Object.values(module.asm).find((e) => e instanceof WebAssembly.Memory);
-    window.truckProfile = size > 0 && size <= room ? Array.from(new Uint8Array(memory.buffer, at, size)) : null;
+    const bytes = size > 0 && size <= room ? new Uint8Array(memory.buffer, at, size).slice() : new Uint8Array(0);
     module._free(at);
+    return post(bytes);
+  };
+  const agreeAndReload = () => {
+    const canvas = document.getElementById('canvas'), scale = canvas.height / 1080;
+    const at = [canvas.width / 2 + agree[0] * scale, canvas.height / 2 + agree[1] * scale];
+    const touch = (method) => module.sendMessage('EventSystem', method, '1,' + at[0] + ',' + at[1] + ',0');
+    touch('OnWebGLTouchStart');
+    setTimeout(() => touch('OnWebGLTouchEnd'), 100);
+    const waitForMainPanel = () => {
+      if ((window.truckMilestones || {})['main-panel'] === undefined) return setTimeout(waitForMainPanel, 50);
+      module.whenPersisted().then(() => { location.search = '?record=returning'; });
+    };
+    waitForMainPanel();
   };
   // The pack unpacked, the pictures decoded and the other files (the music,
   // which is decoded as it arrives) fetched: truckLaterAssets is the
@@ -45,7 +73,7 @@ function recordAfterFirstFrame(idleFrames) {
     if (laterAssetsThere()) framesSinceThere++;
     if (!written && framesSinceThere >= idleFrames) {
       written = true;
-      write();
+      write().then(() => { if (stage === 'new-en') agreeAndReload(); });
     }
     count();
   });
@@ -56,62 +84,115 @@ function recordAfterFirstFrame(idleFrames) {
       module = value;
       if (!value || value.truckRecording) return;
       value.truckRecording = true;
-      const shown = value.onFirstFrame;
-      value.onFirstFrame = function () {
+      // The page may set its hook later (page.js adds it to the object).
+      let shown = value.onFirstFrame;
+      const hook = function () {
         firstFrameAt = realNow();
         count();
         if (shown) return shown.apply(this, arguments);
       };
+      Object.defineProperty(value, 'onFirstFrame', { configurable: true, enumerable: true, get: () => hook,
+        set: (page) => { if (page !== hook) shown = page; } });  // the runtime copies its Module's fields back
     }
   });
 }
 
-// The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
-const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
-const IDLE_FRAMES = 60;
+const RECORDER = `<script>(${recordAfterFirstFrame})(${IDLE_FRAMES}, ${JSON.stringify(AGREE)});</script>`;
 
-async function record(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(() => window.truckProfile !== undefined, null, { timeout: 60000 });
-  const profile = await page.evaluate(() => window.truckProfile);
-  if (!profile) throw new Error('the program wrote no record of its first frame');
-  return Buffer.from(profile);
+function chromiumOnPath() {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (dir && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('chromium is not on PATH (scripts/setup installs it)');
 }
 
-async function newContext(browser, locale) {
-  const context = await browser.newContext({ viewport: { width: 960, height: 540 }, locale });
-  await context.addInitScript(recordAfterFirstFrame, IDLE_FRAMES);
-  // Whatever deferred code an earlier build left does not fit this program.
-  await context.route((u) => u.pathname.endsWith('.deferred.wasm'), (route) => route.fulfill({ status: 404 }));
-  return context;
+// The page with the recorder first in its head, the records taken in, and
+// whatever deferred code an earlier build left refused (it does not fit
+// this program).
+function route(dir, records) {
+  return (req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    if (url.pathname === '/' || url.pathname === '/index.html') {
+      const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8').replace('<head>', '<head>\n' + RECORDER);
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' }).end(page);
+      return true;
+    }
+    if (url.pathname.endsWith('.deferred.wasm')) {
+      res.writeHead(404).end();
+      return true;
+    }
+    if (req.method === 'POST' && url.pathname.startsWith('/record/')) {
+      const chunks = [];
+      req.on('data', (c) => chunks.push(c));
+      req.on('end', () => {
+        res.writeHead(204).end();
+        records.arrived(url.pathname.slice('/record/'.length), url.searchParams.get('language'), Buffer.concat(chunks));
+      });
+      return true;
+    }
+    return false;
+  };
+}
+
+// One browser run from the page at ?record=FIRST_STAGE until every stage of
+// stages has posted its record, in the language given.
+async function recordRun(served, language, stages, records) {
+  const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'truck-profile-browser-'));
+  const browser = spawn(chromiumOnPath(), ['--headless', '--no-sandbox', '--no-first-run', '--disable-extensions',
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+    `--user-data-dir=${profileDir}`, `--lang=${language}`, `--accept-lang=${language}`, '--window-size=960,540',
+    `${served}?record=${stages[0]}`], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let errors = '';
+  browser.stderr.on('data', (d) => { errors = (errors + d).slice(-4000); });
+  try {
+    for (const stage of stages) {
+      const { language: seen, bytes } = await records.waitFor(stage, RECORD_TIMEOUT_MS, () => errors);
+      if (!seen.startsWith(language.split('-')[0])) throw new Error(`stage ${stage} ran in ${seen}, not ${language}`);
+      if (!bytes.length) throw new Error(`the program wrote no record of its first frame (stage ${stage})`);
+    }
+  } finally {
+    const exited = new Promise((resolve) => browser.once('exit', resolve));
+    browser.kill('SIGKILL');
+    await exited;
+    fs.rmSync(profileDir, { recursive: true, force: true, maxRetries: 5 });
+  }
+}
+
+function recordBook() {
+  const got = new Map(), waiting = new Map();
+  return {
+    arrived(stage, language, bytes) {
+      got.set(stage, { language: language || '', bytes });
+      if (waiting.has(stage)) waiting.get(stage)();
+    },
+    waitFor(stage, timeout, stderr) {
+      return new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error(`no record of stage ${stage} in ${timeout / 1000} s; ` +
+          `chromium said: ${stderr()}`)), timeout);
+        const done = () => { clearTimeout(timer); resolve(got.get(stage)); };
+        if (got.has(stage)) done();
+        else waiting.set(stage, done);
+      });
+    },
+    all() { return [...got.values()].map((r) => r.bytes); }
+  };
 }
 
 (async () => {
   const [dir, out] = process.argv.slice(2);
-  const served = await serveBundle(dir);
-  const browser = await launch();
-  const records = [];
+  const records = recordBook();
+  const server = await serve(dir, 0, route(dir, records));
+  const url = `http://127.0.0.1:${server.address().port}/`;
   try {
-    for (const locale of ['en-US', 'zh-CN']) {
-      const context = await newContext(browser, locale);
-      const page = await context.newPage();
-      records.push(await record(page, served.url));
-      if (locale === 'en-US') {
-        await page.mouse.click(...AGREE);
-        await page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined, null,
-          { timeout: 60000 });
-        await page.evaluate(() => Module.whenPersisted());
-        records.push(await record(page, served.url));
-      }
-      await context.close();
-    }
+    await recordRun(url, 'en-US', ['new-en', 'returning'], records);
+    await recordRun(url, 'zh-CN', ['new-zh'], records);
   } finally {
-    await browser.close();
-    served.close();
+    server.close();
   }
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'truck-profile-'));
   try {
-    const files = records.map((bytes, i) => {
+    const files = records.all().map((bytes, i) => {
       const file = path.join(scratch, `${i}.data`);
       fs.writeFileSync(file, bytes);
       return file;
