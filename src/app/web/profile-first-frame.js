@@ -142,7 +142,7 @@ async function recordRun(served, language, stages, records) {
   const browser = spawn(chromiumOnPath(), ['--headless', '--no-sandbox', '--no-first-run', '--disable-extensions',
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
     `--user-data-dir=${profileDir}`, `--lang=${language}`, `--accept-lang=${language}`, '--window-size=960,540',
-    `${served}?record=${stages[0]}`], { stdio: ['ignore', 'ignore', 'pipe'] });
+    `${served}?record=${stages[0]}`], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let errors = '';
   browser.stderr.on('data', (d) => { errors = (errors + d).slice(-4000); });
   try {
@@ -152,11 +152,27 @@ async function recordRun(served, language, stages, records) {
       if (!bytes.length) throw new Error(`the program wrote no record of its first frame (stage ${stage})`);
     }
   } finally {
-    const exited = new Promise((resolve) => browser.once('exit', resolve));
-    browser.kill('SIGKILL');
-    await exited;
-    fs.rmSync(profileDir, { recursive: true, force: true, maxRetries: 5 });
+    await stop(browser);
+    try {
+      fs.rmSync(profileDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (error) {
+      console.warn(`profile-first-frame: ${profileDir} left behind: ${error.message}`);
+    }
   }
+}
+
+// The browser and every process it started (its own process group): asked
+// to end, then ended; its helpers would otherwise go on writing into its
+// profile folder.
+async function stop(browser) {
+  if (browser.exitCode !== null || browser.signalCode !== null) return;
+  const exited = new Promise((resolve) => browser.once('exit', resolve));
+  const signal = (name) => { try { process.kill(-browser.pid, name); } catch { /* already gone */ } };
+  signal('SIGTERM');
+  const timer = setTimeout(() => signal('SIGKILL'), 5000);
+  await exited;
+  clearTimeout(timer);
+  signal('SIGKILL');  // what the browser left of its group
 }
 
 function recordBook() {
