@@ -1,7 +1,7 @@
-// The page around the game: loads the bundle with a progress bar, keeps the
-// canvas the size of the window, forwards touches (to the game's touch
-// bridge) and keys, and sets the
-// reference host (host.js) as the game's host. Query options:
+// The page around the game (its loading starts in index.html): puts the
+// canvas in the page, shows a progress bar, keeps the canvas the size of the
+// window, forwards touches (to the game's touch bridge) and keys, and sets
+// the reference host (host.js) as the game's host. Query options:
 // ?channel=NAME (channels/NAME.json, default test), ?ads=manual|auto-ok|auto-fail.
 (function () {
   'use strict';
@@ -42,9 +42,9 @@
   function progress(fraction) { fill.style.width = Math.round(Math.min(fraction, 1) * 100) + '%'; }
 
   // The bar moves with the time since the start (over half full after a
-  // second) and fills when the program starts: the
-  // program's bytes are not counted, as that would route them through this
-  // page's script (see index.html).
+  // second) and fills when the program starts: the program's bytes are not
+  // counted, as that would route them through this page's script (see
+  // index.html).
   var creep = setInterval(function () {
     if (ready) return clearInterval(creep);
     progress(0.9 * (1 - Math.exp((boot.startedAt - performance.now()) / 1000)));

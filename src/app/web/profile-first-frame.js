@@ -27,10 +27,10 @@ const RECORD_TIMEOUT_MS = 90000;
 const AGREE = [300, 320];
 
 // Run in the page before its scripts. The page's Module object, once set,
-// has its first-frame hook (whenever the page sets it) wrapped so that idleFrames frames after the later
-// assets are there, the record is taken out of the program's memory
-// (__write_profile, the instrumented program's export) and posted to
-// /record/STAGE with the page's language. Stage "new-en" then agrees to the
+// has its first-frame hook (whenever the page sets it) wrapped so that
+// idleFrames frames after the later assets are there, the record is taken
+// out of the program's memory (__write_profile, the instrumented program's
+// export) and posted to /record/STAGE with the page's language. Stage "new-en" then agrees to the
 // consent and, once the main panel is there and the store is written, loads
 // the page again as stage "returning".
 function recordAfterFirstFrame(idleFrames, agree) {
