@@ -12,8 +12,8 @@ void FieldContext::error(std::string_view message) const {
     Log::error(where + ": " + std::string(message));
 }
 
-void FieldContext::defer(std::string path, std::string expectedType, Assign assign) {
-    deferred_.push_back({std::move(path), field, objectPath, std::move(expectedType), std::move(assign)});
+void FieldContext::defer(std::string path, std::string expectedType, void* target, Assign assign) {
+    deferred_.push_back({std::move(path), field, objectPath, std::move(expectedType), target, assign});
 }
 
 const FieldDecoder* FieldTable::find(std::string_view name) const {
@@ -80,14 +80,12 @@ bool decodeField(const Json& v, Color& out, FieldContext&) {
     return true;
 }
 
-bool decodeArray(const Json& v, const std::function<void(std::size_t)>& resize,
-                 const std::function<bool(std::size_t, const Json&)>& element) {
-    if (!v.is_array()) return false;
-    resize(v.size());
-    bool ok = true;
-    for (std::size_t i = 0; i < v.size(); ++i) ok = element(i, v[i]) && ok;
-    return ok;
+std::optional<std::size_t> arrayLength(const Json& v) {
+    if (!v.is_array()) return std::nullopt;
+    return v.size();
 }
+
+const Json& arrayElement(const Json& v, std::size_t i) { return v[i]; }
 
 bool decodeRecord(const Json& v, FieldContext& ctx, const FieldTable& table, void* target) {
     if (!v.is_object()) return false;

@@ -1,9 +1,10 @@
 #pragma once
 #include <array>
-#include <functional>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,15 +22,18 @@ using Json = nlohmann::json;
 // to other objects, resolved once the whole tree exists.
 class FieldContext {
 public:
-    using Assign = std::function<bool(GameObject*)>;
+    // Points the reference field at the object found for its path; false when
+    // the object lacks the field's component.
+    using Assign = bool (*)(void* field, GameObject* target);
     struct Deferred {
         std::string path, field, objectPath, expectedType;
+        void* target;  // the reference field
         Assign assign;
     };
 
     explicit FieldContext(std::string assetPath) : assetPath_(std::move(assetPath)) {}
     void error(std::string_view message) const;
-    void defer(std::string path, std::string expectedType, Assign assign);
+    void defer(std::string path, std::string expectedType, void* target, Assign assign);
     const std::string& assetPath() const { return assetPath_; }
     std::string objectPath;  // of the object being decoded, for messages
     std::string field;       // of the field being decoded
@@ -40,12 +44,7 @@ private:
     std::vector<Deferred> deferred_;
 };
 
-using FieldDecoder = std::function<bool(void* target, const Json& value, FieldContext& ctx)>;
-
-struct FieldTable {
-    std::vector<std::pair<std::string, FieldDecoder>> fields;
-    const FieldDecoder* find(std::string_view name) const;
-};
+struct FieldTable;
 
 // Decoders of the value kinds an asset can hold. Each returns false (and the
 // field keeps its value) when the JSON does not fit.
@@ -59,8 +58,10 @@ bool decodeField(const Json& v, Vec3& out, FieldContext& ctx);
 bool decodeField(const Json& v, Quat& out, FieldContext& ctx);  // euler degrees [x, y, z]
 bool decodeField(const Json& v, Color& out, FieldContext& ctx);  // "#RRGGBB[AA]" or [r, g, b, a]
 
-bool decodeArray(const Json& v, const std::function<void(std::size_t)>& resize,
-                 const std::function<bool(std::size_t, const Json&)>& element);
+// The length of a JSON array (nothing for any other value) and its elements,
+// for the templates here, which see only the JSON type's declaration.
+std::optional<std::size_t> arrayLength(const Json& v);
+const Json& arrayElement(const Json& v, std::size_t i);
 bool decodeRecord(const Json& v, FieldContext& ctx, const FieldTable& table, void* target);
 // Decodes one named field, logging an unknown name or a value that does not fit.
 void decodeNamedField(const FieldTable& table, void* target, std::string_view key, const Json& value,
@@ -87,9 +88,12 @@ const FieldTable& fieldTableOf();
 
 template <class V>
 bool decodeField(const Json& v, std::vector<V>& out, FieldContext& ctx) {
-    return decodeArray(
-        v, [&](std::size_t n) { out.assign(n, V{}); },
-        [&](std::size_t i, const Json& e) { return decodeField(e, out[i], ctx); });
+    const std::optional<std::size_t> n = arrayLength(v);
+    if (!n) return false;
+    out.assign(*n, V{});
+    bool ok = true;
+    for (std::size_t i = 0; i < *n; ++i) ok = decodeField(arrayElement(v, i), out[i], ctx) && ok;
+    return ok;
 }
 
 template <class T>
@@ -98,13 +102,14 @@ bool decodeField(const Json& v, Ref<T>& out, FieldContext& ctx) {
     if (!decodeReferencePath(v, path)) return false;
     out = nullptr;
     if (path.empty()) return true;
-    ctx.defer(std::move(path), typeid(T).name(), [&out](GameObject* target) {
+    ctx.defer(std::move(path), typeid(T).name(), &out, [](void* field, GameObject* target) {
+        Ref<T>& ref = *static_cast<Ref<T>*>(field);
         if constexpr (std::is_same_v<T, GameObject>) {
-            out = target;
+            ref = target;
             return true;
         } else {
             T* c = target->getComponent<T>();
-            out = c;
+            ref = c;
             return c != nullptr;
         }
     });
@@ -133,6 +138,70 @@ bool decodeField(const Json& v, R& out, FieldContext& ctx) {
     return decodeRecord(v, ctx, fieldTableOf<R>(), &out);
 }
 
+// Decodes one field of a component or record: a plain function and the
+// member pointer it writes through. Tables hold hundreds of these, so no
+// type-erased callables: each would cost the web build a vtable, its type's
+// name and half a dozen functions.
+class FieldDecoder {
+public:
+    template <class T, class V, class B>
+    static FieldDecoder member(V B::*member) {
+        return FieldDecoder(
+            [](const FieldDecoder& d, void* o, const Json& v, FieldContext& c) {
+                return decodeField(v, static_cast<B*>(static_cast<T*>(o))->*d.held<V B::*>(), c);
+            },
+            member);
+    }
+    template <class T, class V, class B>
+    static FieldDecoder setter(void (B::*setter)(V)) {
+        return FieldDecoder(
+            [](const FieldDecoder& d, void* o, const Json& v, FieldContext& c) {
+                std::remove_cvref_t<V> value{};
+                if (!decodeField(v, value, c)) return false;
+                (static_cast<B*>(static_cast<T*>(o))->*d.held<void (B::*)(V)>())(value);
+                return true;
+            },
+            setter);
+    }
+    // A base class's decoder applied to the base part of a T; `base` belongs
+    // to the base's table, which lives as long as the program.
+    template <class T, class B>
+    static FieldDecoder inherited(const FieldDecoder& base) {
+        return FieldDecoder(
+            [](const FieldDecoder& d, void* o, const Json& v, FieldContext& c) {
+                return (*d.held<const FieldDecoder*>())(static_cast<B*>(static_cast<T*>(o)), v, c);
+            },
+            &base);
+    }
+
+    bool operator()(void* target, const Json& value, FieldContext& ctx) const {
+        return decode_(*this, target, value, ctx);
+    }
+
+private:
+    using Decode = bool (*)(const FieldDecoder&, void*, const Json&, FieldContext&);
+
+    template <class P>
+    FieldDecoder(Decode decode, P pointer) : decode_(decode) {
+        static_assert(sizeof(P) <= sizeof(pointer_) && std::is_trivially_copyable_v<P>);
+        std::memcpy(pointer_, &pointer, sizeof(P));
+    }
+    template <class P>
+    P held() const {
+        P pointer;
+        std::memcpy(&pointer, pointer_, sizeof(P));
+        return pointer;
+    }
+
+    Decode decode_;
+    alignas(void*) unsigned char pointer_[2 * sizeof(void*)];  // room for a member function pointer
+};
+
+struct FieldTable {
+    std::vector<std::pair<std::string, FieldDecoder>> fields;
+    const FieldDecoder* find(std::string_view name) const;
+};
+
 // The fields a component or record declares once; the asset loader uses
 // them to fill it and to report unknown fields.
 template <class T>
@@ -143,21 +212,14 @@ public:
     template <class V, class B>
         requires std::is_base_of_v<B, T>
     FieldSet& field(const char* name, V B::*member) {
-        table_.fields.emplace_back(name, [member](void* o, const Json& v, FieldContext& c) {
-            return decodeField(v, static_cast<B*>(static_cast<T*>(o))->*member, c);
-        });
+        table_.fields.emplace_back(name, FieldDecoder::member<T>(member));
         return *this;
     }
     // A field written through a setter.
     template <class V, class B>
         requires std::is_base_of_v<B, T>
     FieldSet& property(const char* name, void (B::*setter)(V)) {
-        table_.fields.emplace_back(name, [setter](void* o, const Json& v, FieldContext& c) {
-            std::remove_cvref_t<V> value{};
-            if (!decodeField(v, value, c)) return false;
-            (static_cast<B*>(static_cast<T*>(o))->*setter)(value);
-            return true;
-        });
+        table_.fields.emplace_back(name, FieldDecoder::setter<T>(setter));
         return *this;
     }
     // The fields of a base class.
@@ -165,9 +227,7 @@ public:
         requires std::is_base_of_v<B, T>
     FieldSet& inherit() {
         for (auto& entry : fieldTableOf<B>().fields)
-            table_.fields.emplace_back(entry.first, [decode = entry.second](void* o, const Json& v, FieldContext& c) {
-                return decode(static_cast<B*>(static_cast<T*>(o)), v, c);
-            });
+            table_.fields.emplace_back(entry.first, FieldDecoder::inherited<T, B>(entry.second));
         return *this;
     }
 

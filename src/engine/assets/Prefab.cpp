@@ -82,7 +82,7 @@ public:
             ctx_.objectPath = d.objectPath;
             GameObject* target = find(roots, d.path);
             if (!target) ctx_.error("field \"" + d.field + "\": no object at \"@" + d.path + "\"");
-            else if (!d.assign(target))
+            else if (!d.assign(d.target, target))
                 ctx_.error("field \"" + d.field + "\": \"@" + d.path + "\" has no component of the field's type");
         }
     }
