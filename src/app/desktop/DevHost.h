@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DesktopOptions.h"
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 #include "engine/platform/HostBinding.h"
 
@@ -26,7 +27,7 @@ public:
         AdAnswers ads = AdAnswers::Manual;
         std::string channel = "test";        // assets/channels/<channel>.json
         std::filesystem::path privacyFile;  // the text of the privacy policy
-        std::function<void()> quit;         // the game asked to end
+        engine::Function<void()> quit;         // the game asked to end
         bool sampleNativeAds = false;       // native placements answered with a sample ad
         std::string samplePictures;         // where the sample ads' pictures are ("": texts only)
     };
@@ -35,7 +36,7 @@ public:
     bool call(const std::string& method, const std::string& argument) override;
 
 private:
-    using Method = std::function<void(const std::string& argument)>;
+    using Method = engine::Function<void(const std::string& argument)>;
     void video(const std::string& tag);
     std::string channelConfiguration() const;
     std::string privacyText() const;

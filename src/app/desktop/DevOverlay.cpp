@@ -1,4 +1,5 @@
 #include "DevOverlay.h"
+#include "engine/core/Function.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,7 @@ engine::Button& DevOverlay::addButton(GameObject& dialog, const char* name, floa
     return o.addComponent<engine::Button>();
 }
 
-void DevOverlay::showVideo(const std::string& tag, std::function<void()> completed, std::function<void()> closedEarly) {
+void DevOverlay::showVideo(const std::string& tag, engine::Function<void()> completed, engine::Function<void()> closedEarly) {
     close(video_.root.get());  // a new request replaces the waiting one, as the game's slot does
     engine::Ref<engine::Text> countdown;
     GameObject& dialog = modal(std::string(text("Rewarded video", "激励视频")) + " (" + tag + ")",

@@ -1,10 +1,10 @@
 #pragma once
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ public:
     void setChinese(bool chinese) { chinese_ = chinese; }
 
     // Complete is offered once the countdown ends; closing early is a failure.
-    void showVideo(const std::string& tag, std::function<void()> completed, std::function<void()> closedEarly);
+    void showVideo(const std::string& tag, engine::Function<void()> completed, engine::Function<void()> closedEarly);
     void showAlert(const std::string& text);
     void showDocument(const std::string& title, const std::string& text);
     void showToast(const std::string& text);
@@ -50,7 +50,7 @@ protected:
 private:
     struct Dialog {
         engine::Ref<engine::GameObject> root;
-        std::function<void()> confirm, dismiss;  // Enter, Escape
+        engine::Function<void()> confirm, dismiss;  // Enter, Escape
     };
     struct Video {
         engine::Ref<engine::GameObject> root;

@@ -1,4 +1,5 @@
 #include "Simulator.h"
+#include "engine/core/Function.h"
 
 #include <cstdio>
 #include <random>
@@ -27,7 +28,7 @@ engine::DateTime machineTime() { return engine::platform::makeSystemClock()->now
 
 }  // namespace
 
-Simulator::Simulator(const SimOptions& options, std::function<void(std::string_view)> print)
+Simulator::Simulator(const SimOptions& options, engine::Function<void(std::string_view)> print)
     : print_(std::move(print)) {
     engine::Log::setConsoleEnabled(false);
     logSink_ = engine::Log::addSink([this](engine::LogLevel level, std::string_view text) {

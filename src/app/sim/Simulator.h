@@ -9,6 +9,7 @@
 #include "WriteLog.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Function.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ScriptedHost.h"
@@ -20,7 +21,7 @@ namespace sim {
 //   host> METHOD ARGUMENT   log> LEVEL TEXT   scene> NAME   = ANSWER   error> WHY
 class Simulator {
 public:
-    Simulator(const SimOptions& options, std::function<void(std::string_view)> print);
+    Simulator(const SimOptions& options, engine::Function<void(std::string_view)> print);
     ~Simulator();
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
@@ -55,7 +56,7 @@ private:
     bool time(std::string_view arguments);
     bool channel(std::string_view arguments);
 
-    std::function<void(std::string_view)> print_;
+    engine::Function<void(std::string_view)> print_;
     std::filesystem::path ownedDataFolder_;  // removed at the end when we made it
     engine::Log::SinkId logSink_ = 0;
     std::unique_ptr<WriteLog> writeLog_;  // before the engine: it sees the engine's last writes

@@ -1,4 +1,5 @@
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 
 #include <map>
 #include <string_view>
@@ -58,12 +59,12 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject().activeInHierarchy() && !destroying_;
 }
 
-void Component::invoke(std::string name, float delay, std::function<void()> fn) {
+void Component::invoke(std::string name, float delay, Function<void()> fn) {
     Engine& e = Engine::current();
     e.timers().add(this, std::move(name), e.time().time + delay, -1, std::move(fn));
 }
 
-void Component::invokeRepeating(std::string name, float delay, float period, std::function<void()> fn) {
+void Component::invokeRepeating(std::string name, float delay, float period, Function<void()> fn) {
     Engine& e = Engine::current();
     e.timers().add(this, std::move(name), e.time().time + delay, period, std::move(fn));
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProgrammerError.h"
 
@@ -17,7 +17,7 @@ class Routine;
 class Lifecycle;
 
 using RoutineId = std::uint64_t;
-using MessageHandler = std::function<void(const std::string& payload)>;
+using MessageHandler = Function<void(const std::string& payload)>;
 
 // Behaviour attached to a GameObject. The engine calls the lifecycle steps:
 // awake (creation, first time the object is active) -> onEnable -> start (first
@@ -50,8 +50,8 @@ public:
 
     // Named timed calls in game time. They keep running while the object is
     // inactive and end when the component is destroyed.
-    void invoke(std::string name, float delay, std::function<void()> fn);
-    void invokeRepeating(std::string name, float delay, float period, std::function<void()> fn);
+    void invoke(std::string name, float delay, Function<void()> fn);
+    void invokeRepeating(std::string name, float delay, float period, Function<void()> fn);
     void cancelInvoke();
     void cancelInvoke(std::string_view name);
     bool isInvoking() const;

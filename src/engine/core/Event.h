@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = Function<void(Args...)>;
     using Id = std::uint32_t;
 
     Id subscribe(Handler handler) { return add(std::move(handler), {}, false); }

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-void GameObject::forEach(bool includeInactive, const std::function<void(GameObject&)>& visit) {
+void GameObject::forEach(bool includeInactive, const Function<void(GameObject&)>& visit) {
     forEachLoadedScene([&](Scene& s) { forEachIn(s.roots(), includeInactive, visit); });
 }
 

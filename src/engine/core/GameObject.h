@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -91,7 +91,7 @@ public:
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
     // Every object of the loaded scenes, depth first (inactive ones on request).
-    static void forEach(bool includeInactive, const std::function<void(GameObject&)>& visit);
+    static void forEach(bool includeInactive, const Function<void(GameObject&)>& visit);
     template <class T>
     static std::vector<T*> findObjectsOfType(bool includeInactive = false);
 

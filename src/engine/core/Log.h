@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ const char* logLevelName(LogLevel level);
 // simulator's output, the browser console.
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
+    using Sink = Function<void(LogLevel, std::string_view)>;
     using SinkId = std::uint32_t;
 
     static void info(std::string_view text) { write(LogLevel::Info, text); }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct RoutineWait {
     Kind kind = Kind::None;
     double until = 0;
     std::int64_t frame = 0;  // frame of suspension: never resumed in the same frame
-    std::function<bool()> predicate;
+    Function<bool()> predicate;
 };
 
 // A waiting routine: a coroutine owned by a component. Awaiting another
@@ -73,7 +73,7 @@ struct WaitForSecondsRealtime {
 };
 
 struct WaitUntil {
-    std::function<bool()> predicate;
+    Function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     [[gnu::noinline]] void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/core/SceneSystem.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ int SceneSystem::buildIndexOf(std::string_view name) const {
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
-void SceneSystem::registerScene(std::string name, std::function<void(Scene&)> build) {
+void SceneSystem::registerScene(std::string name, Function<void(Scene&)> build) {
     loadDefaultBuildList();
     if (buildIndexOf(name) < 0) buildList_.push_back(name);
     builders_[std::move(name)] = std::move(build);

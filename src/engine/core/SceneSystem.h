@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ public:
     }
     int buildIndexOf(std::string_view name) const;
     // A scene made by code instead of by the scene source ("scenes/<name>").
-    void registerScene(std::string name, std::function<void(Scene&)> build);
+    void registerScene(std::string name, Function<void(Scene&)> build);
 
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
@@ -103,7 +104,7 @@ private:
     const SceneSource* source_ = SceneSource::installed();
     std::vector<std::string> buildList_;
     bool buildListSet_ = false;
-    std::map<std::string, std::function<void(Scene&)>, std::less<>> builders_;
+    std::map<std::string, Function<void(Scene&)>, std::less<>> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<Pending> pending_;

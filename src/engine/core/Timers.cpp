@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/core/Timers.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace engine {
 
 void TimerSystem::add(const Component* owner, std::string name, double due, double period,
-                      std::function<void()> fn) {
+                      Function<void()> fn) {
     Timer t{owner, owner ? owner->lifeToken() : std::weak_ptr<void>{}, std::move(name), due, period, seq_++,
             std::move(fn)};
     timers_.push_back(std::move(t));
@@ -42,7 +43,7 @@ void TimerSystem::run(double now) {
         if (it == timers_.end() || !alive(*it)) continue;
         // A repeating call that fell behind catches up, one call per period.
         const Component* owner = it->owner;
-        std::function<void()> fn = it->fn;
+        Function<void()> fn = it->fn;
         int calls = 1;
         if (it->period >= 0) {
             double period = std::max(it->period, 1e-4);

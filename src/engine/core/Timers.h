@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ class TimerSystem {
 public:
     // period < 0: once. owner may be null (engine-owned work such as a
     // delayed destruction).
-    void add(const Component* owner, std::string name, double due, double period, std::function<void()> fn);
+    void add(const Component* owner, std::string name, double due, double period, Function<void()> fn);
     void cancel(const Component& owner, std::optional<std::string_view> name);
     bool has(const Component& owner, std::optional<std::string_view> name) const;
     void run(double now);
@@ -32,7 +33,7 @@ private:
         double due;
         double period;
         std::uint64_t seq;
-        std::function<void()> fn;
+        Function<void()> fn;
         bool dead = false;
     };
     bool alive(const Timer& t) const { return !t.dead && (!t.owner || !t.ownerLife.expired()); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/platform/HostBinding.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
         std::string object, method, payload;
     };
     // The answer to one call of the method, or nothing.
-    using Rule = std::function<std::optional<Reply>(const std::string& argument)>;
+    using Rule = Function<std::optional<Reply>(const std::string& argument)>;
 
     bool call(const std::string& method, const std::string& argument) override;
 
@@ -35,7 +36,7 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     // Sees every call as it happens (the simulator prints them).
-    std::function<void(const Call&)> onCall;
+    Function<void(const Call&)> onCall;
 
 private:
     std::vector<Call> calls_;

@@ -1,9 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
 // in place or the write has failed. Tools that kill the game mid-play record
 // with it what each write saved; the game itself never watches.
 struct WriteWatcher {
-    std::function<void(const std::filesystem::path&, std::string_view contents)> starting;
-    std::function<void(const std::filesystem::path&, bool written)> finished;
+    Function<void(const std::filesystem::path&, std::string_view contents)> starting;
+    Function<void(const std::filesystem::path&, bool written)> finished;
 };
 // Replaces the watcher; an empty one stops watching.
 void watchWrites(WriteWatcher watcher);

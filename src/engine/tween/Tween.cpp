@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/tween/Tween.h"
 
 #include "engine/tween/SequenceNode.h"
@@ -66,11 +67,11 @@ void TweenHandle::setAutoKill(bool on) {
     if (auto n = node()) n->autoKill = on;
 }
 
-void TweenHandle::setOnUpdate(std::function<void()> fn) {
+void TweenHandle::setOnUpdate(Function<void()> fn) {
     if (auto n = node()) n->onUpdate = std::move(fn);
 }
 
-void TweenHandle::setOnComplete(std::function<void()> fn) {
+void TweenHandle::setOnComplete(Function<void()> fn) {
     if (auto n = node()) n->onComplete = std::move(fn);
 }
 
@@ -98,7 +99,7 @@ Sequence& Sequence::appendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::appendCallback(std::function<void()> fn) {
+Sequence& Sequence::appendCallback(Function<void()> fn) {
     if (auto s = timeline()) {
         auto callback = std::make_shared<IntervalTween>(0.0f);
         callback->onComplete = std::move(fn);

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -47,8 +47,8 @@ protected:
     void setId(std::string id);
     void setOwner(const Object& owner);
     void setAutoKill(bool on);
-    void setOnUpdate(std::function<void()> fn);
-    void setOnComplete(std::function<void()> fn);
+    void setOnUpdate(Function<void()> fn);
+    void setOnComplete(Function<void()> fn);
 
 private:
     friend class Sequence;  // takes in the nodes of other handles
@@ -89,11 +89,11 @@ public:
         setAutoKill(on);
         return self();
     }
-    Self& onUpdate(std::function<void()> fn) {
+    Self& onUpdate(Function<void()> fn) {
         setOnUpdate(std::move(fn));
         return self();
     }
-    Self& onComplete(std::function<void()> fn) {
+    Self& onComplete(Function<void()> fn) {
         setOnComplete(std::move(fn));
         return self();
     }
@@ -128,7 +128,7 @@ public:
     // At a time from the start; the sequence grows if the child ends later.
     Sequence& insert(float seconds, const TweenHandle& child);
     Sequence& appendInterval(float seconds);
-    Sequence& appendCallback(std::function<void()> fn);
+    Sequence& appendCallback(Function<void()> fn);
 
 private:
     friend struct Tweens;

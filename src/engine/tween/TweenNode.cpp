@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/tween/TweenNode.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ void TweenNode::rendered(double from) {
     if (from < end && position_ >= end && !stopped()) fire(onComplete, "tween onComplete");
 }
 
-void TweenNode::fire(std::function<void()>& slot, std::string_view step) {
+void TweenNode::fire(Function<void()>& slot, std::string_view step) {
     // Moved out while it runs, so the callback may replace itself safely.
     if (!slot) return;
-    std::function<void()> fn = std::move(slot);
+    Function<void()> fn = std::move(slot);
     slot = nullptr;
     runGuarded(logContext(), step, fn);
     if (!slot) slot = std::move(fn);

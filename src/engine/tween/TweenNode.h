@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
@@ -31,8 +31,8 @@ public:
     bool unscaled = false;
     bool autoKill = true;
     std::string id;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    Function<void()> onUpdate;
+    Function<void()> onComplete;
 
     void bindOwner(const Object& owner) { owner_ = Watch(owner); }
 
@@ -114,7 +114,7 @@ protected:
     Watch target_;
 
 private:
-    void fire(std::function<void()>& slot, std::string_view step);
+    void fire(Function<void()>& slot, std::string_view step);
     const Component* logContext() const;
     void renderAsRoot(double position);
     void completeNow();

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/tween/Tweens.h"
 
 #include <memory>
@@ -57,11 +58,11 @@ Tween Tweens::punchScale(Transform& t, Vec3 amount, float seconds, int vibrato, 
     return Tween(make<PunchTween>(t, TransformChannel::LocalScale, amount, seconds, vibrato, elasticity));
 }
 
-Tween Tweens::to(std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
+Tween Tweens::to(Function<float()> get, Function<void(float)> set, float to, float seconds) {
     return Tween(make<FloatTween>(std::move(get), std::move(set), to, seconds));
 }
 
-Tween Tweens::counter(int from, int to, float seconds, std::function<void(int)> set) {
+Tween Tweens::counter(int from, int to, float seconds, Function<void(int)> set) {
     return Tween(make<CounterTween>(from, to, seconds, std::move(set)));
 }
 

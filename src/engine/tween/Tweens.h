@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
@@ -43,9 +43,9 @@ struct Tweens {
     // elasticity 0..1, how far it swings back past the start.
     static Tween punchScale(Transform& t, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
 
-    static Tween to(std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+    static Tween to(Function<float()> get, Function<void(float)> set, float to, float seconds);
     // Whole numbers from `from` to `to`, rounded to nearest.
-    static Tween counter(int from, int to, float seconds, std::function<void(int)> set);
+    static Tween counter(int from, int to, float seconds, Function<void(int)> set);
 
     static Sequence sequence();
 

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/tween/ValueTweens.h"
 
 #include <cmath>
@@ -6,7 +7,7 @@
 
 namespace engine {
 
-FloatTween::FloatTween(std::function<float()> get, std::function<void(float)> set, float to, float seconds)
+FloatTween::FloatTween(Function<float()> get, Function<void(float)> set, float to, float seconds)
     : PropertyTween(seconds), get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
 void FloatTween::capture() {
@@ -17,7 +18,7 @@ void FloatTween::apply(float progress) {
     if (set_) set_(lerp(from_, to_, progress));
 }
 
-CounterTween::CounterTween(int from, int to, float seconds, std::function<void(int)> set)
+CounterTween::CounterTween(int from, int to, float seconds, Function<void(int)> set)
     : PropertyTween(seconds), from_(from), to_(to), set_(std::move(set)) {}
 
 void CounterTween::apply(float progress) {

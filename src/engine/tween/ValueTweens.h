@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 
+#include "engine/core/Function.h"
 #include "engine/tween/PropertyTween.h"
 
 namespace engine {
@@ -8,14 +8,14 @@ namespace engine {
 // Any float, through a getter (read once, for the start value) and a setter.
 class FloatTween final : public PropertyTween {
 public:
-    FloatTween(std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+    FloatTween(Function<float()> get, Function<void(float)> set, float to, float seconds);
 
 private:
     void capture() override;
     void apply(float progress) override;
 
-    std::function<float()> get_;
-    std::function<void(float)> set_;
+    Function<float()> get_;
+    Function<void(float)> set_;
     float from_ = 0;
     float to_;
 };
@@ -23,14 +23,14 @@ private:
 // A whole number counting from one value to another, rounded to nearest.
 class CounterTween final : public PropertyTween {
 public:
-    CounterTween(int from, int to, float seconds, std::function<void(int)> set);
+    CounterTween(int from, int to, float seconds, Function<void(int)> set);
 
 private:
     void apply(float progress) override;
 
     int from_;
     int to_;
-    std::function<void(int)> set_;
+    Function<void(int)> set_;
 };
 
 // Writes nothing: an interval of a sequence, or with no length a callback.

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/audio/BKMusic.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -191,7 +192,7 @@ Routine BKMusic::voiceFromClips(std::vector<Clip> clips) {
     co_await line;  // by name, as above
 }
 
-Routine BKMusic::voiceLine(Clip clip, std::string name, std::function<void()> next) {
+Routine BKMusic::voiceLine(Clip clip, std::string name, engine::Function<void()> next) {
     engine::Ref<GameObject> line(createPlayer(std::move(name), clip, false).gameObject());
     const float length = clip->length();
     if (isStopVoice) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "engine/assets/FieldSet.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ private:
     engine::Routine musicOnArrival(std::string res);
     engine::Routine voiceFromNames();
     engine::Routine voiceFromClips(std::vector<Clip> clips);
-    engine::Routine voiceLine(Clip clip, std::string name, std::function<void()> next);
+    engine::Routine voiceLine(Clip clip, std::string name, engine::Function<void()> next);
     // The stored volumes, or the scene's where none is stored.
     void readStoredVolumes();
 

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/audio/ButtonClicks.h"
 
 #include "engine/core/GameObject.h"
@@ -10,7 +11,7 @@ void playClick() {
     if (BKMusic* music = BKMusic::Instance()) music->PlaySound("Sounds/Button");
 }
 
-void bindClick(engine::Component& owner, engine::Button* button, std::function<void()> action) {
+void bindClick(engine::Component& owner, engine::Button* button, engine::Function<void()> action) {
     if (!button) {
         engine::Log::error(owner.gameObject().path() + " (" + owner.typeName() + "): a button to bind is missing");
         return;
@@ -29,7 +30,7 @@ engine::Button* operationButton(const engine::GameObject& root, std::string_view
     return button;
 }
 
-void bindOperation(engine::Component& owner, std::string_view operation, std::function<void()> action) {
+void bindOperation(engine::Component& owner, std::string_view operation, engine::Function<void()> action) {
     if (engine::Button* button = operationButton(owner.gameObject(), operation))
         bindClick(owner, button, std::move(action));
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Function.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ namespace game {
 // desktop shortcut). All static, no state.
 class AdShow {
 public:
-    using Callback = std::function<void()>;
+    using Callback = engine::Function<void()>;
 
     static void AdCom();          // "101": a secondary panel or dialog opens
     static void AdLoad();         // "102": loading starts

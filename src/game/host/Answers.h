@@ -1,12 +1,12 @@
 #pragma once
 #include <concepts>
 #include <deque>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "game/host/ChannelObj.h"
 #include "game/host/Picture.h"
 
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::function<void(T)> fn_;
+    engine::Function<void(T)> fn_;
 };
 
 using FlagAnswer = Answer<bool>;

@@ -1,7 +1,7 @@
+#include "engine/core/Function.h"
 #include "game/menus/MenuButton.h"
 
 #include <array>
-#include <functional>
 #include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -21,21 +21,21 @@ namespace {
 
 // Runs op on the live menu component of type T, if the scene has one.
 template <class T>
-std::function<void(std::int32_t)> on(void (T::*op)()) {
+engine::Function<void(std::int32_t)> on(void (T::*op)()) {
     return [op](std::int32_t) {
         if (T* menu = T::instance.get()) (menu->*op)();
     };
 }
 
 template <class T>
-std::function<void(std::int32_t)> on(void (T::*op)(std::int32_t)) {
+engine::Function<void(std::int32_t)> on(void (T::*op)(std::int32_t)) {
     return [op](std::int32_t argument) {
         if (T* menu = T::instance.get()) (menu->*op)(argument);
     };
 }
 
-const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 23>& operations() {
-    static const std::array<std::pair<std::string_view, std::function<void(std::int32_t)>>, 23> table{{
+const std::array<std::pair<std::string_view, engine::Function<void(std::int32_t)>>, 23>& operations() {
+    static const std::array<std::pair<std::string_view, engine::Function<void(std::int32_t)>>, 23> table{{
         {"PlayBtn", on(&VX_MainMenu::PlayBtn)},
         {"soundOn", on(&VX_MainMenu::soundOn)},
         {"soundOff", on(&VX_MainMenu::soundOff)},

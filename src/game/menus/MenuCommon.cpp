@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/menus/MenuCommon.h"
 
 #include "game/audio/BKMusic.h"
@@ -18,7 +19,7 @@ void InitializeSave() {
     game.Initialized = true;
 }
 
-void requestPurchaseVideo(std::function<void()> granted) {
+void requestPurchaseVideo(engine::Function<void()> granted) {
     ClientIdeSystem::Control(ClientIde::Video, "buy", FlagAnswer{[granted = std::move(granted)](bool watched) {
                                  if (!watched) {
                                      ClientIdeSystem::Control(ClientIde::Toast, "Advertising Playback Failed");

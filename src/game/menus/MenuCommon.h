@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/SetShown.h"
 
@@ -16,7 +16,7 @@ void InitializeSave();
 // A rewarded video for a purchase ("buy"): granted runs when it was watched,
 // then the player is told the reward arrived; otherwise only a failure toast.
 // granted captures no component, only what it reaches afresh.
-void requestPurchaseVideo(std::function<void()> granted);
+void requestPurchaseVideo(engine::Function<void()> granted);
 
 void showNative(std::string_view placement);
 

@@ -1,8 +1,9 @@
+#include "engine/core/Function.h"
 #include "game/menus/SceneLoadDelay.h"
 
 namespace game {
 
-engine::Routine loadAfterDelay(Scenes next, std::function<void(std::shared_ptr<engine::AsyncOperation>)> started) {
+engine::Routine loadAfterDelay(Scenes next, engine::Function<void(std::shared_ptr<engine::AsyncOperation>)> started) {
     co_await engine::WaitForSeconds{kLoadDelay};
     started(engine::SceneManager::loadSceneAsync(SceneName(next)));
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <memory>
 
+#include "engine/core/Function.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSystem.h"
@@ -14,7 +14,7 @@ namespace game {
 // game time, then the next scene loads in the background; started receives
 // the running load.
 inline constexpr float kLoadDelay = 3;
-engine::Routine loadAfterDelay(Scenes next, std::function<void(std::shared_ptr<engine::AsyncOperation>)> started);
+engine::Routine loadAfterDelay(Scenes next, engine::Function<void(std::shared_ptr<engine::AsyncOperation>)> started);
 
 // The loading bar while a load runs: its progress, full from 0.9 on.
 void showLoadProgress(const std::shared_ptr<engine::AsyncOperation>& load, const engine::Ref<engine::Slider>& bar);

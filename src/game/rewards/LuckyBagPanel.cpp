@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/rewards/LuckyBagPanel.h"
 
 #include <string>
@@ -28,7 +29,7 @@ void LuckyBagPanel::HidePanel(Callback cellBack) {
 
 void LuckyBagPanel::onDele() { UIManagerK::Instance().HidePanel(typeName()); }
 
-void LuckyBagPanel::requestVideo(std::string_view operation, std::function<void()> grant) {
+void LuckyBagPanel::requestVideo(std::string_view operation, engine::Function<void()> grant) {
     videoRequested_ = true;
     engine::Log::info("请求视频，需要制定类型 KOperate.LBR或KOperate.RP");
     ClientIdeSystem::Control(ClientIde::Video, operation,

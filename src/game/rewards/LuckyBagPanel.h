@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -27,7 +27,7 @@ protected:
     // Asks for the video for operation and hides the panel at once; a
     // watched video runs grant, which must reach everything afresh. Taps
     // from then on count for nothing.
-    void requestVideo(std::string_view operation, std::function<void()> grant);
+    void requestVideo(std::string_view operation, engine::Function<void()> grant);
     bool videoRequested() const { return videoRequested_; }
 
     // The picture (first child of presentation) pops in, then rocks; shown

@@ -1,7 +1,7 @@
+#include "engine/core/Function.h"
 #include "game/rewards/LuckyBagPrizes.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -45,7 +45,7 @@ void refreshMainPanel() {
 
 // The take of the tips panel: the prize flies to its counter when the main
 // panel is on screen, and the counters show the new balance.
-std::function<void()> takePrize(bool coins) {
+engine::Function<void()> takePrize(bool coins) {
     return [coins] {
         UIManagerK& ui = UIManagerK::Instance();
         TipsPanel* tips = ui.isRegistered("TipsPanel") ? ui.GetPanel<TipsPanel>() : nullptr;

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/rewards/Prize.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void refreshMainCounters() {
     }
 }
 
-void announcePrize(const Prize& prize, std::function<void()> taken) {
+void announcePrize(const Prize& prize, engine::Function<void()> taken) {
     TipsPanel* tips = UIManagerK::Instance().ShowPanel<TipsPanel>();
     if (!tips) return;
     const std::int32_t kind = prize.kind;

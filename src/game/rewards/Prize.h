@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string_view>
+
+#include "engine/core/Function.h"
 
 namespace game {
 
@@ -25,6 +26,6 @@ void refreshMainCounters();
 // Shows the tips panel with an already granted prize. When the player takes
 // it, its icon flies to the counter it fills, the counters refresh, then
 // taken runs (so taken captures only handles).
-void announcePrize(const Prize& prize, std::function<void()> taken);
+void announcePrize(const Prize& prize, engine::Function<void()> taken);
 
 }  // namespace game

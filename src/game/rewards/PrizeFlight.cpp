@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/rewards/PrizeFlight.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ engine::GameObject& makeCopy(const engine::Image& prize, engine::GameObject& can
 
 }  // namespace
 
-void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, std::function<void()> landed) {
+void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, engine::Function<void()> landed) {
     engine::Transform* canvasTransform = UIManagerK::Instance().canvasTrans.get();
     if (!canvasTransform || !prize.sprite) {
         if (landed) landed();
@@ -42,7 +43,7 @@ void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, 
     }
     const Vec3 from = prize.transform().position();
     const Vec3 to = counter.transform().position();
-    auto shared = std::make_shared<std::function<void()>>(std::move(landed));
+    auto shared = std::make_shared<engine::Function<void()>>(std::move(landed));
     engine::Ref<engine::GameObject> target = &counter;
     for (int i = 0; i < kCopies; ++i) {
         engine::GameObject& copy = makeCopy(prize, canvasTransform->gameObject(), from + Vec3{(i - 2.5f) * 24, 0, 0});

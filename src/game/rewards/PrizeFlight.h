@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
+#include "engine/core/Function.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -10,7 +10,7 @@ namespace game {
 // A handful of copies of the prize picture fly from it to the counter they
 // fill (on real time, so a slowed game does not hold them); landed runs
 // once, when the last one arrives, and the counter gives a little bounce.
-void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, std::function<void()> landed);
+void flyPrizeToCounter(const engine::Image& prize, engine::GameObject& counter, engine::Function<void()> landed);
 
 // The same to the main panel's counter of that kind (TipsPanel::kStamina or
 // coins); nothing flies when the main panel is not shown.

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/assets/FieldSet.h"
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +17,7 @@ namespace game {
 // -> after the fade-out, the latest cellBack.
 class BasePanel : public engine::Component {
 public:
-    using Callback = std::function<void()>;
+    using Callback = engine::Function<void()>;
 
     bool OpenButtnAnime = false;
     float fadeTime = 1.0f;  // of each button's entrance

@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 
+#include "engine/core/Function.h"
 #include "game/ui/LoadingBarPanel.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 // runs (it loads the next scene) and the panel fades out there.
 class LoadPanel final : public LoadingBarPanel {
 public:
-    using Action = std::function<void()>;
+    using Action = engine::Function<void()>;
 
     static void fields(engine::FieldSet<LoadPanel>& f) { f.inherit<LoadingBarPanel>(); }
 

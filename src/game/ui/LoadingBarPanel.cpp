@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/ui/LoadingBarPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -31,7 +32,7 @@ void LoadingBarPanel::resetBar() {
     if (loadText) loadText->color = Color{1, 1, 1, 0};
 }
 
-void LoadingBarPanel::requestBackground(int number, std::string missing, std::function<void()> next) {
+void LoadingBarPanel::requestBackground(int number, std::string missing, engine::Function<void()> next) {
     engine::Ref<LoadingBarPanel> self = this;
     ClientIdeSystem::Control(ClientIde::Img, number,
                              PictureAnswer{[self, missing = std::move(missing), next = std::move(next)](PicturePtr picture) {
@@ -45,7 +46,7 @@ void LoadingBarPanel::requestBackground(int number, std::string missing, std::fu
                              }});
 }
 
-engine::Routine LoadingBarPanel::fillBar(std::function<void()> full) {
+engine::Routine LoadingBarPanel::fillBar(engine::Function<void()> full) {
     co_await engine::WaitForSecondsRealtime{0.2f};
     engine::Slider* bar = slider.get();
     if (bar) bar->gameObject().setActive(true);

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -28,10 +28,10 @@ protected:
     void resetBar();
     // Asks the host for background picture number; a picture goes into
     // bgImg in white, none leaves it black with missing in the log; then next.
-    void requestBackground(int number, std::string missing, std::function<void()> next);
+    void requestBackground(int number, std::string missing, engine::Function<void()> next);
     // The bar: after 0.2 s of real time it shows, the caption and the fill
     // fade in, the value goes to 0.6 and then to 1; then full.
-    engine::Routine fillBar(std::function<void()> full);
+    engine::Routine fillBar(engine::Function<void()> full);
 };
 
 }  // namespace game

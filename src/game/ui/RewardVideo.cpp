@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/ui/RewardVideo.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace game {
 
-void requestRewardVideo(std::string_view parameter, std::function<void()> granted, AlertText failed) {
+void requestRewardVideo(std::string_view parameter, engine::Function<void()> granted, AlertText failed) {
     ClientIdeSystem::Control(ClientIde::Video, parameter, true,
                              FlagAnswer{[granted = std::move(granted), cause = GrantLedger::videoCause(parameter),
                                          chinese = std::string(failed.chinese),

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <string_view>
+
+#include "engine/core/Function.h"
 
 namespace game {
 
@@ -14,6 +15,6 @@ struct AlertText {
 // for that answer, also when the panel that asked is long gone; so granted
 // captures no panel, only what it reaches afresh (the manager, the stores).
 // When it was not, the player is told `failed`.
-void requestRewardVideo(std::string_view parameter, std::function<void()> granted, AlertText failed);
+void requestRewardVideo(std::string_view parameter, engine::Function<void()> granted, AlertText failed);
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/ui/ShopPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -27,7 +28,7 @@ void setActive(engine::Button* button, bool active) {
 
 // Runs action on a click without the click sound (paging is silent, and Buy
 // plays its sound first).
-void bindSilent(ShopPanel& shop, engine::Button* button, std::function<void()> action) {
+void bindSilent(ShopPanel& shop, engine::Button* button, engine::Function<void()> action) {
     if (button) button->onClick.subscribe(shop, std::move(action));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "game/ui/TipsPanel.h"
 
 #include <string>
@@ -23,7 +24,7 @@ void TipsPanel::Init() {
         if (!self) return;
         // Taken before it runs: a second press, or an action that presses
         // again, finds nothing.
-        std::function<void()> action = std::move(self->GetAction);
+        engine::Function<void()> action = std::move(self->GetAction);
         self->GetAction = nullptr;
         if (action) action();
         UIManagerK::Instance().HidePanel<TipsPanel>();
@@ -35,7 +36,7 @@ void TipsPanel::ShowPanel() {
     AdShow::AdCom();
 }
 
-void TipsPanel::UpdateContext(std::int32_t type, std::int32_t count, std::function<void()> cellBack) {
+void TipsPanel::UpdateContext(std::int32_t type, std::int32_t count, engine::Function<void()> cellBack) {
     if (countText) countText->setText(std::to_string(count));
     GetImg(type);
     GetAction = std::move(cellBack);

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::Text> countText;
     engine::Ref<engine::Button> getBtn;
     std::vector<std::shared_ptr<const engine::Sprite>> sprites;  // the coin picture, then the stamina one
-    std::function<void()> GetAction;
+    engine::Function<void()> GetAction;
 
     static void fields(engine::FieldSet<TipsPanel>& f);
 
@@ -32,7 +32,7 @@ public:
     void ShowPanel() override;
     void HidePanel(Callback cellBack) override { BasePanel::HidePanel(std::move(cellBack)); }
 
-    void UpdateContext(std::int32_t type, std::int32_t count, std::function<void()> cellBack);
+    void UpdateContext(std::int32_t type, std::int32_t count, engine::Function<void()> cellBack);
     void UpdateContext(const std::string& name, std::shared_ptr<const engine::Sprite> icon);
     void GetImg(std::int32_t type);
 };

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <optional>
 
+#include "engine/core/Function.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 #include "engine/platform/MouseAsFinger.h"
@@ -25,7 +25,7 @@ public:
 
     // Sees every key press (GLFW key code) before the game does; answering
     // true keeps the press, and its release, from the game.
-    std::function<bool(int glfwKey)> interceptKey;
+    Function<bool(int glfwKey)> interceptKey;
 
     // The engine's key for a GLFW key code, if the engine knows one.
     static std::optional<Key> engineKey(int glfwKey);

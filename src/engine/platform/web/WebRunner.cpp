@@ -1,3 +1,4 @@
+#include "engine/core/Function.h"
 #include "engine/platform/web/WebRunner.h"
 
 #include <emscripten.h>
@@ -109,7 +110,7 @@ void firstFrameOnceDecoded() {
 
 }  // namespace
 
-bool WebRunner::start(const std::function<void(Engine&)>& setUp) {
+bool WebRunner::start(const Function<void(Engine&)>& setUp) {
     logToBrowserConsole();
     auto canvas = WebCanvas::open("#canvas");
     if (!canvas) return false;

@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ class Engine;
 struct WebRunner {
     // setUp runs once the engine exists, before the first frame. False when
     // the page has no WebGL (the reason is in the log).
-    static bool start(const std::function<void(Engine&)>& setUp);
+    static bool start(const Function<void(Engine&)>& setUp);
 };
 
 }  // namespace engine
