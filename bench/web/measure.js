@@ -93,7 +93,9 @@ async function load(page, url, game, returning) {
     for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('truck:')) marks[m.name.slice(6)] = m.startTime;
     const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('/truck-game.wasm'));
     if (wasm) marks['wasm downloaded'] = wasm.responseEnd;
-    const fetched = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+    // The first atlas page comes through the page's decoding worker, which hands over its timings.
+    const fetched = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'),
+      (window.truckBoot || {}).pictureFetches || [])
       .filter((r) => r.responseEnd <= firstFrame)
       .map((r) => ({ path: new URL(r.name).pathname.slice(1) || 'index.html', transfer: r.encodedBodySize }));
     return { ready: firstFrame, mainPanel: (window.truckMilestones || {})['main-panel'], marks, fetched };

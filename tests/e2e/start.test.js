@@ -24,21 +24,28 @@ test('the first atlas page comes before the first frame; the music, the second p
       performance.getEntriesByType('resource').some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0),
     null, { timeout: 10000 });
     const seen = await page.evaluate(() => {
-      const at = (end) => performance.getEntriesByType('resource').find((r) => r.name.endsWith(end));
+      // The first atlas page is fetched by the page's decoding worker, which
+      // hands over its timings.
+      const fetches = performance.getEntriesByType('resource').concat(truckBoot.pictureFetches);
+      const at = (end) => fetches.find((r) => r.name.endsWith(end));
       const mark = (step) => performance.getEntriesByType('mark').find((m) => m.name === 'truck:' + step).startTime;
       return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
-        atlasFetches: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('/page0.webp')).length,
-        early: { atlas: at('/page0.webp').startTime, program: at('/truck-game.wasm').startTime, context: mark('context created') },
-        scriptRun: mark('script run'),
+        atlasFetches: fetches.filter((r) => r.name.endsWith('/page0.webp')).length,
+        early: { program: at('/truck-game.wasm').startTime, context: mark('context created') },
+        atlasAsked: at('/page0.webp').startTime, scriptRun: mark('script run'), instantiated: mark('instantiated'),
         secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
         pictures: Object.keys(Module.truckPictures).sort() };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
-    // The page asks for the program and the first page, and makes the context,
-    // before the program's script has run; the script takes the page's picture.
+    // The page asks for the program and makes the context before the
+    // program's script has run, and its worker asks for the first page
+    // (as soon as it is up) before the program exists; the script takes the
+    // page's picture.
     for (const [what, at] of Object.entries(seen.early)) {
       assert.ok(at < seen.scriptRun, `${what} at ${at} ms, the program's script ran at ${seen.scriptRun} ms`);
     }
+    assert.ok(seen.atlasAsked < seen.instantiated,
+      `first page asked for at ${seen.atlasAsked} ms, the program instantiated at ${seen.instantiated} ms`);
     assert.equal(seen.atlasFetches, 1);
     for (const later of ['music', 'secondPage', 'pack']) {
       assert.ok(seen[later] >= seen.first, `${later} asked for at ${seen[later]} ms, first frame at ${seen.first} ms`);
@@ -51,6 +58,26 @@ test('the first atlas page comes before the first frame; the music, the second p
 
 // The consent's agree button (ppView/onEnter at 1920 x 1080) in the 960 x 540 viewport.
 const AGREE = [(960 + 300) / 2, (540 + 320) / 2];
+
+test('a page that cannot start the decoding worker decodes the first atlas page itself', async () => {
+  const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });
+  try {
+    await context.addInitScript(() => {
+      window.Worker = function () { throw new Error('workers are not allowed here'); };
+    });
+    const page = await openPage(context, suite.served.url);
+    const seen = await page.evaluate(() => ({
+      fetched: performance.getEntriesByType('resource').filter((r) => r.name.endsWith('/page0.webp')).length,
+      fromWorker: truckBoot.pictureFetches.length, first: window.truckFirstFrameAt,
+      picture: !!Module.truckPictures['UI/Sprites/Atlas/page0'] }));
+    assert.deepEqual(seen, { fetched: 1, fromWorker: 0, first: seen.first, picture: true });
+    assert.ok(seen.first > 0);
+    assert.ok(!page.lines.some((l) => /not loaded|cannot be decoded/.test(l)), page.lines.join('\n'));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
 
 test('the hop to the main panel waits for the pack of scenes and panels; a pack or atlas page that fails is fetched again', async () => {
   const context = await suite.browser.newContext({ viewport: { width: 960, height: 540 } });

@@ -5,12 +5,13 @@
 
 // /data is restored from IndexedDB before main(), which waits for it, so the
 // store and the save file are there when the game starts. A page that read
-// the database already (Module.storedData, a promise of {db, entries}:
-// web/page.js does, beside the download) hands over what IDBFS would read;
-// otherwise IDBFS reads it. The files are written in preRun, once the
-// program is instantiated: the file system's writes look at the program's
-// memory, and before it exists a stored file failed to come back (the
-// player's data then started empty).
+// the database already (Module.storedData, a promise of {db, entries}, or
+// of {entries: {}, opening: a promise of the database} for one it has just
+// made: web/index.html does, beside the download) hands over what IDBFS
+// would read; otherwise IDBFS reads it. The files are written in preRun,
+// once the program is instantiated: the file system's writes look at the
+// program's memory, and before it exists a stored file failed to come back
+// (the player's data then started empty).
 Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
@@ -21,6 +22,15 @@ Module['preRun'] = [].concat(Module['preRun'] || []).concat(function () {
     removeRunDependency('truck-data');
   }
   Promise.resolve(Module['storedData']).then(function (stored) {
+    if (stored && stored.opening) {
+      // The page made the database only now: nothing to restore. Saves go
+      // into it once it is open (IDBFS opens its own if one comes first).
+      stored.opening.then(function (db) {
+        if (!IDBFS.dbs['/data']) IDBFS.dbs['/data'] = db;
+        else db.close();
+      }, function () {});
+      return restored(null);
+    }
     var db = stored && stored.db;
     if (!db || db.name !== '/data' || db.version !== IDBFS.DB_VERSION || !db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
       if (db) db.close();
