@@ -20,7 +20,7 @@ add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 # rest (loading, panels, rewards, menus, the host's messages) and the link
 # at TRUCK_WEB_OPTIMIZE_COLD, which gives the smaller program (the hot targets
 # and sources add TRUCK_WEB_OPTIMIZE_HOT: src/engine, src/packages/vehicle).
-set(TRUCK_WEB_OPTIMIZE_COLD "-Os" CACHE STRING "emcc optimisation level of the web build's cold code and of its link")
+set(TRUCK_WEB_OPTIMIZE_COLD "-Oz" CACHE STRING "emcc optimisation level of the web build's cold code and of its link")
 set(TRUCK_WEB_OPTIMIZE_HOT "-O2" CACHE STRING "emcc optimisation level of the code a web frame runs")
 set(CMAKE_CXX_FLAGS_RELEASE "${TRUCK_WEB_OPTIMIZE_COLD} -DNDEBUG")
 # The stack, sized from the engine's deepest recursion: walking the deepest

@@ -51,11 +51,20 @@ function bundleFiles(dir, prefix = '') {
 // Fetches truck-game.js and .wasm and instantiates the program with stub
 // imports (the placeholders of its deferred code among them): what any page
 // must spend before the game can do anything. The deferred code comes after
-// the game's first frame, so it is not part of it.
-const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
+// the game's first frame, so it is not part of it. The second page also
+// makes a WebGL context first, as any game that draws must (on a canvas of
+// the size the game's page gives its own): a floor for comparison, not a
+// budget.
+const emptyPage = (withContext) => `<!doctype html><canvas id="c"></canvas><script>
 (async () => {
-  const [js, wasm] = await Promise.all([fetch('truck-game.js').then((r) => r.text()),
-    WebAssembly.compileStreaming(fetch('truck-game.wasm'))]);
+  const requests = [fetch('truck-game.js').then((r) => r.text()), WebAssembly.compileStreaming(fetch('truck-game.wasm'))];
+  if (${withContext}) {
+    const canvas = document.getElementById('c'), ratio = Math.min(window.devicePixelRatio || 1, 2);
+    canvas.width = Math.round(innerWidth * ratio);
+    canvas.height = Math.round(innerHeight * ratio);
+    canvas.getContext('webgl', { alpha: false, antialias: false });
+  }
+  const [js, wasm] = await Promise.all(requests);
   const imports = {};
   for (const i of WebAssembly.Module.imports(wasm)) {
     if (i.kind !== 'function') throw new Error('unexpected import ' + i.kind);
@@ -66,6 +75,7 @@ const EMPTY_PAGE = `<!doctype html><canvas id="c"></canvas><script>
   window.jsBytes = js.length;
 })();
 </script>`;
+const EMPTY_PAGES = { '/bench-empty.html': emptyPage(false), '/bench-empty-gl.html': emptyPage(true) };
 
 const mainPanelReady = (page) => page.waitForFunction(() => (window.truckMilestones || {})['main-panel'] !== undefined,
   null, { timeout: 20000 });
@@ -107,14 +117,16 @@ const fetchedAfterFirstFrame = (page) => page.evaluate(() => performance.getEntr
   .filter((r) => r.responseEnd > window.truckFirstFrameAt).map((r) => new URL(r.name).pathname.slice(1)));
 
 async function timeLoads(browser, url) {
-  const results = { cold: { game: [], empty: [] }, warm: { game: [], empty: [] } };
+  const results = { cold: { game: [], empty: [], emptyGl: [] }, warm: { game: [], empty: [], emptyGl: [] } };
   const newContext = async () => {
     const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-    await context.route((u) => u.pathname === '/bench-empty.html', (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGE }));
+    await context.route((u) => u.pathname in EMPTY_PAGES,
+      (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGES[new URL(route.request().url()).pathname] }));
     return context;
   };
   for (let i = 0; i < RUNS; i++) {
-    for (const [kind, target] of [['game', url], ['empty', url + 'bench-empty.html']]) {
+    for (const [kind, target] of [['game', url], ['empty', url + 'bench-empty.html'],
+      ['emptyGl', url + 'bench-empty-gl.html']]) {
       const context = await newContext();
       const page = await context.newPage();
       const game = kind === 'game';
@@ -196,6 +208,7 @@ function summarise(loads) {
     game: median(loads.game.map((l) => l.ready)),
     mainPanel: median(loads.game.map((l) => l.mainPanel)),
     empty: median(loads.empty.map((l) => l.ready)),
+    emptyGl: median(loads.emptyGl.map((l) => l.ready)),
     marks: Object.entries(marks).map(([name, at]) => [name, median(at)]).sort((a, b) => a[1] - b[1]),
     fetched: loads.game[0].fetched,
     later: loads.game[0].later
@@ -237,6 +250,8 @@ function summarise(loads) {
   console.log(`| game, returning player (consent stored): main panel ready to tap | – | ${ms(warm.mainPanel)} |`);
   console.log(`| empty page: same program fetched, compiled and instantiated | ${ms(cold.empty)} | ${ms(warm.empty)} |`);
   console.log(`| ratio, first frame / empty page | ${ratio(cold.game, cold.empty)} | ${ratio(warm.game, warm.empty)} |`);
+  console.log(`| empty page that makes a WebGL context first (for comparison) | ${ms(cold.emptyGl)} | ${ms(warm.emptyGl)} |`);
+  console.log(`| ratio, first frame / that page | ${ratio(cold.game, cold.emptyGl)} | ${ratio(warm.game, warm.emptyGl)} |`);
   console.log(`| ratio, main panel / empty page | – | ${ratio(warm.mainPanel, warm.empty)} |\n`);
 
   console.log('| game, cold: step done (median ms from navigation) | ms |\n|---|---|');
