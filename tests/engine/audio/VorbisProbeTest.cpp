@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "EngineFixture.h"
@@ -67,7 +68,8 @@ std::string oggPage(std::uint64_t granule, std::string_view serial, std::string_
 
 TEST_F(VorbisProbeTest, ShippedClipsProbeAsTheyDecode) {
     const std::vector<std::string> clips = AssetStore::current().list("ogg");
-    ASSERT_FALSE(clips.empty());
+    // The music is the one clip of many pages; on the web too it is compiled into the tests.
+    ASSERT_NE(std::find(clips.begin(), clips.end(), "Sounds/BGM2"), clips.end());
     for (const std::string& path : clips) {
         const std::string bytes = shipped(path);
         std::string error;
