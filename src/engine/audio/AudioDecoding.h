@@ -24,8 +24,9 @@ struct DecodedAudio {
 // two channels. Any other or damaged input gives nothing and the reason.
 std::optional<DecodedAudio> decodeWav(std::string_view bytes, std::string& error);
 
-// Ogg Vorbis: the header alone, so a clip's length is known without
-// decoding it; then the whole stream.
+// Ogg Vorbis: the format from the stream's first and last pages alone, so a
+// clip's length is known without setting up its decoder (damaged codebooks
+// show only when decoding); then the whole stream.
 std::optional<AudioFormat> probeVorbis(std::string_view bytes, std::string& error);
 std::optional<std::vector<std::int16_t>> decodeVorbis(std::string_view bytes, std::string& error);
 

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDecoding.h"
 
@@ -11,12 +12,69 @@
 namespace engine {
 namespace {
 
-// stb_vorbis reports a missing or saturated last granule position this way.
-constexpr unsigned kUnknownLength = 0xfffffffeu;
+constexpr std::size_t kPageHeaderSize = 27;
+constexpr std::size_t kIdentificationSize = 30;
+constexpr unsigned char kFirstPage = 0x02;
+// The granule position of a page on which no packet ends.
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 
-struct VorbisCloser {
-    void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+std::uint64_t readLe(std::string_view bytes, std::size_t at, int size) {
+    std::uint64_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// An Ogg page whose header, segment table and body all lie inside the bytes.
+struct OggPage {
+    unsigned char flags = 0;
+    std::uint64_t granule = 0;
+    std::uint64_t serial = 0;
+    std::string_view lacing;
+    std::string_view body;
 };
+
+std::optional<OggPage> pageAt(std::string_view bytes, std::size_t at) {
+    if (bytes.size() - at < kPageHeaderSize || bytes.substr(at, 4) != "OggS" || bytes[at + 4] != 0)
+        return std::nullopt;
+    const std::size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+    const std::size_t bodyAt = at + kPageHeaderSize + segments;
+    if (bodyAt > bytes.size()) return std::nullopt;
+    const std::string_view lacing = bytes.substr(at + kPageHeaderSize, segments);
+    std::size_t bodySize = 0;
+    for (char value : lacing) bodySize += static_cast<unsigned char>(value);
+    if (bytes.size() - bodyAt < bodySize) return std::nullopt;
+    return OggPage{static_cast<unsigned char>(bytes[at + 5]), readLe(bytes, at + 6, 8), readLe(bytes, at + 14, 4),
+                   lacing, bytes.substr(bodyAt, bodySize)};
+}
+
+// The page's first packet, when it ends on this page.
+std::optional<std::string_view> firstPacket(const OggPage& page) {
+    std::size_t size = 0;
+    for (char value : page.lacing) {
+        size += static_cast<unsigned char>(value);
+        if (static_cast<unsigned char>(value) < 255) return page.body.substr(0, size);
+    }
+    return std::nullopt;
+}
+
+bool isIdentificationHeader(std::string_view packet) {
+    if (packet.size() < kIdentificationSize) return false;
+    const auto blocks = static_cast<unsigned char>(packet[28]);
+    const unsigned shortBlock = blocks & 0x0F, longBlock = blocks >> 4;
+    return packet[0] == 1 && packet.substr(1, 6) == "vorbis" && readLe(packet, 7, 4) == 0 && shortBlock >= 6 &&
+           shortBlock <= longBlock && longBlock <= 13 && (packet[29] & 1) == 1;
+}
+
+// The granule position (frames decoded so far) of the stream's last page
+// that ends a packet; damaged or foreign bytes after it are passed over.
+std::uint64_t lastGranule(std::string_view bytes, std::uint64_t serial) {
+    for (std::size_t at = bytes.rfind("OggS"); at != std::string_view::npos; at = bytes.rfind("OggS", at - 1)) {
+        const auto page = pageAt(bytes, at);
+        if (page && page->serial == serial && page->granule != kNoGranule) return page->granule;
+        if (at == 0) break;
+    }
+    return 0;
+}
 
 bool fitsDecoder(std::string_view bytes, std::string& error) {
     if (bytes.size() <= static_cast<std::size_t>(INT_MAX)) return true;
@@ -26,26 +84,37 @@ bool fitsDecoder(std::string_view bytes, std::string& error) {
 
 }  // namespace
 
+// Reads the Ogg framing alone: the codebooks in the setup header are parsed
+// only when the clip is decoded, so a damaged one is found then.
 std::optional<AudioFormat> probeVorbis(std::string_view bytes, std::string& error) {
     if (!fitsDecoder(bytes, error)) return std::nullopt;
-    int code = 0;
-    std::unique_ptr<stb_vorbis, VorbisCloser> v(stb_vorbis_open_memory(
-        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), &code, nullptr));
-    if (!v) {
-        error = "Ogg Vorbis: unreadable stream (stb_vorbis error " + std::to_string(code) + ")";
+    const auto first = pageAt(bytes, 0);
+    if (!first || !(first->flags & kFirstPage)) {
+        error = "Ogg Vorbis: unreadable stream (no Ogg page at its start)";
         return std::nullopt;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(v.get());
-    if (info.channels < 1 || info.channels > 2) {
-        error = "Ogg Vorbis: " + std::to_string(info.channels) + " channels (1 or 2 supported)";
+    const auto header = firstPacket(*first);
+    if (!header || !isIdentificationHeader(*header)) {
+        error = "Ogg Vorbis: unreadable stream (no Vorbis identification header)";
         return std::nullopt;
     }
-    const unsigned frames = stb_vorbis_stream_length_in_samples(v.get());
-    if (frames == 0 || frames >= kUnknownLength) {
+    const auto channels = static_cast<unsigned char>((*header)[11]);
+    if (channels < 1 || channels > 2) {
+        error = "Ogg Vorbis: " + std::to_string(channels) + " channels (1 or 2 supported)";
+        return std::nullopt;
+    }
+    const std::uint64_t rate = readLe(*header, 12, 4);
+    if (rate == 0 || rate > static_cast<std::uint64_t>(INT_MAX)) {
+        error = "Ogg Vorbis: unreadable stream (sample rate " + std::to_string(rate) + ")";
+        return std::nullopt;
+    }
+    // The decoder counts its frames in an int.
+    const std::uint64_t frames = lastGranule(bytes, first->serial);
+    if (frames == 0 || frames > static_cast<std::uint64_t>(INT_MAX)) {
         error = "Ogg Vorbis: the stream's length cannot be read";
         return std::nullopt;
     }
-    return AudioFormat{info.channels, static_cast<int>(info.sample_rate), frames};
+    return AudioFormat{channels, static_cast<int>(rate), static_cast<std::size_t>(frames)};
 }
 
 std::optional<std::vector<std::int16_t>> decodeVorbis(std::string_view bytes, std::string& error) {

@@ -104,4 +104,20 @@ TEST_F(AudioClipTest, OggClipsKnowTheirLengthBeforeDecoding) {
     EXPECT_EQ(click->samples().size(), click->frames() * click->channels());
 }
 
+TEST_F(AudioClipTest, AClipWithADamagedSetupHeaderLoadsAndPlaysNothing) {
+    // Loading reads the first page only; the setup header is parsed when decoding.
+    std::string bytes(AssetStore::current().find("Sounds/Button")->data);
+    const std::size_t setup = bytes.find("\x05vorbis");
+    ASSERT_NE(setup, std::string::npos);
+    bytes[setup + 1] = 'V';
+    auto clip = loadBytes("ogg", bytes);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->frames(), 0u);
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "AudioClip \"Test\": Ogg Vorbis: the stream cannot be decoded"));
+    log.clear();
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_FALSE(log.contains(LogLevel::Error, "cannot be decoded"));  // once
+}
+
 }  // namespace
