@@ -29,8 +29,10 @@ public:
                  std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
     Function(F&& f) {
         using Stored = std::decay_t<F>;
-        if constexpr (requires { f == nullptr; }) {
-            if (f == nullptr) return;  // a null function pointer or an empty std::function
+        // A null function pointer or an empty std::function gives an empty
+        // function; a function named directly is never null.
+        if constexpr (!std::is_function_v<std::remove_reference_t<F>> && requires { f == nullptr; }) {
+            if (f == nullptr) return;
         }
         if constexpr (storedInline<Stored>) ::new (static_cast<void*>(buffer_)) Stored(std::forward<F>(f));
         else heap_ = new Stored(std::forward<F>(f));
