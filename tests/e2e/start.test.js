@@ -31,6 +31,7 @@ test('the first atlas page comes before the first frame; the music, the second p
       const mark = (step) => performance.getEntriesByType('mark').find((m) => m.name === 'truck:' + step).startTime;
       return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
         atlasFetches: fetches.filter((r) => r.name.endsWith('/page0.webp')).length,
+        byWorker: truckBoot.pictureFetches.map((r) => new URL(r.name).pathname),
         early: { program: at('/truck-game.wasm').startTime, context: mark('context created') },
         atlasAsked: at('/page0.webp').startTime, scriptRun: mark('script run'), instantiated: mark('instantiated'),
         secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
@@ -47,6 +48,7 @@ test('the first atlas page comes before the first frame; the music, the second p
     assert.ok(seen.atlasAsked < seen.instantiated,
       `first page asked for at ${seen.atlasAsked} ms, the program instantiated at ${seen.instantiated} ms`);
     assert.equal(seen.atlasFetches, 1);
+    assert.deepEqual(seen.byWorker, ['/assets/UI/Sprites/Atlas/page0.webp']);
     for (const later of ['music', 'secondPage', 'pack']) {
       assert.ok(seen[later] >= seen.first, `${later} asked for at ${seen[later]} ms, first frame at ${seen.first} ms`);
     }
