@@ -1,5 +1,4 @@
 #include "DevOverlay.h"
-#include "engine/core/Function.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,4 @@
 #include "Simulator.h"
-#include "engine/core/Function.h"
 
 #include <cstdio>
 #include <random>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioDecoding.h"
+#include "engine/audio/LittleEndian.h"
 
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_HEADER_ONLY
@@ -17,12 +18,6 @@ constexpr std::size_t kIdentificationSize = 30;
 constexpr unsigned char kFirstPage = 0x02;
 // The granule position of a page on which no packet ends.
 constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
-
-std::uint64_t readLe(std::string_view bytes, std::size_t at, int size) {
-    std::uint64_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
 
 // An Ogg page whose header, segment table and body all lie inside the bytes.
 struct OggPage {
@@ -43,7 +38,7 @@ std::optional<OggPage> pageAt(std::string_view bytes, std::size_t at) {
     std::size_t bodySize = 0;
     for (char value : lacing) bodySize += static_cast<unsigned char>(value);
     if (bytes.size() - bodyAt < bodySize) return std::nullopt;
-    return OggPage{static_cast<unsigned char>(bytes[at + 5]), readLe(bytes, at + 6, 8), readLe(bytes, at + 14, 4),
+    return OggPage{static_cast<unsigned char>(bytes[at + 5]), readLittleEndian(bytes, at + 6, 8), readLittleEndian(bytes, at + 14, 4),
                    lacing, bytes.substr(bodyAt, bodySize)};
 }
 
@@ -61,7 +56,7 @@ bool isIdentificationHeader(std::string_view packet) {
     if (packet.size() < kIdentificationSize) return false;
     const auto blocks = static_cast<unsigned char>(packet[28]);
     const unsigned shortBlock = blocks & 0x0F, longBlock = blocks >> 4;
-    return packet[0] == 1 && packet.substr(1, 6) == "vorbis" && readLe(packet, 7, 4) == 0 && shortBlock >= 6 &&
+    return packet[0] == 1 && packet.substr(1, 6) == "vorbis" && readLittleEndian(packet, 7, 4) == 0 && shortBlock >= 6 &&
            shortBlock <= longBlock && longBlock <= 13 && (packet[29] & 1) == 1;
 }
 
@@ -103,7 +98,7 @@ std::optional<AudioFormat> probeVorbis(std::string_view bytes, std::string& erro
         error = "Ogg Vorbis: " + std::to_string(channels) + " channels (1 or 2 supported)";
         return std::nullopt;
     }
-    const std::uint64_t rate = readLe(*header, 12, 4);
+    const std::uint64_t rate = readLittleEndian(*header, 12, 4);
     if (rate == 0 || rate > static_cast<std::uint64_t>(INT_MAX)) {
         error = "Ogg Vorbis: unreadable stream (sample rate " + std::to_string(rate) + ")";
         return std::nullopt;

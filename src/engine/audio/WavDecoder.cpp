@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/AudioDecoding.h"
+#include "engine/audio/LittleEndian.h"
 
 namespace engine {
 namespace {
@@ -12,12 +13,6 @@ constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 192000;
-
-std::uint32_t readLe(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
 
 struct WavFormat {
     std::uint16_t code = 0;
@@ -32,12 +27,12 @@ std::optional<WavFormat> readFormat(std::string_view chunk, std::string& error) 
         return std::nullopt;
     }
     WavFormat f;
-    f.code = static_cast<std::uint16_t>(readLe(chunk, 0, 2));
-    f.channels = static_cast<int>(readLe(chunk, 2, 2));
-    f.sampleRate = static_cast<int>(readLe(chunk, 4, 4));
-    f.bits = static_cast<int>(readLe(chunk, 14, 2));
+    f.code = static_cast<std::uint16_t>(readLittleEndian(chunk, 0, 2));
+    f.channels = static_cast<int>(readLittleEndian(chunk, 2, 2));
+    f.sampleRate = static_cast<int>(readLittleEndian(chunk, 4, 4));
+    f.bits = static_cast<int>(readLittleEndian(chunk, 14, 2));
     // The extensible header carries the real format code in its sub-format.
-    if (f.code == kFormatExtensible && chunk.size() >= 26) f.code = static_cast<std::uint16_t>(readLe(chunk, 24, 2));
+    if (f.code == kFormatExtensible && chunk.size() >= 26) f.code = static_cast<std::uint16_t>(readLittleEndian(chunk, 24, 2));
     const bool intPcm = f.code == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool floatPcm = f.code == kFormatFloat && f.bits == 32;
     if (!intPcm && !floatPcm) error = "WAV: unsupported sample format " + std::to_string(f.code) + "/" + std::to_string(f.bits) + " bits";
@@ -55,10 +50,10 @@ std::int16_t toInt16(std::string_view data, std::size_t at, const WavFormat& f) 
         return static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
     }
     switch (f.bits) {
-        case 8: return static_cast<std::int16_t>((static_cast<int>(readLe(data, at, 1)) - 128) * 256);
-        case 16: return static_cast<std::int16_t>(readLe(data, at, 2));
+        case 8: return static_cast<std::int16_t>((static_cast<int>(readLittleEndian(data, at, 1)) - 128) * 256);
+        case 16: return static_cast<std::int16_t>(readLittleEndian(data, at, 2));
         default:  // 24 and 32 bits: keep the top 16
-            return static_cast<std::int16_t>(readLe(data, at + static_cast<std::size_t>(f.bits / 8 - 2), 2));
+            return static_cast<std::int16_t>(readLittleEndian(data, at + static_cast<std::size_t>(f.bits / 8 - 2), 2));
     }
 }
 
@@ -72,7 +67,7 @@ std::optional<DecodedAudio> decodeWav(std::string_view bytes, std::string& error
     std::optional<WavFormat> format;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
-        const std::size_t size = readLe(bytes, at + 4, 4);
+        const auto size = static_cast<std::size_t>(readLittleEndian(bytes, at + 4, 4));
         const std::size_t body = at + 8;
         if (size > bytes.size() - body) {
             error = "WAV: chunk \"" + std::string(id) + "\" runs past the end of the file";

@@ -1,5 +1,4 @@
 #include "engine/core/Component.h"
-#include "engine/core/Function.h"
 
 #include <map>
 #include <string_view>

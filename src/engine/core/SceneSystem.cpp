@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "engine/core/SceneSystem.h"
 
 #include <algorithm>

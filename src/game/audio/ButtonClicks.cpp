@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/audio/ButtonClicks.h"
 
 #include "engine/core/GameObject.h"

@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/menus/MenuButton.h"
 
 #include <array>

@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/menus/MenuCommon.h"
 
 #include "game/audio/BKMusic.h"

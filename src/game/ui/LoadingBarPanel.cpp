@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/ui/LoadingBarPanel.h"
 
 #include "engine/core/GameObject.h"

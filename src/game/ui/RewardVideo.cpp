@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/ui/RewardVideo.h"
 
 #include <string>

@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "game/ui/ShopPanel.h"
 
 #include "engine/assets/ComponentRegistry.h"

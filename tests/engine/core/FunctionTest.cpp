@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Function.h"
 #include "engine/core/ProgrammerError.h"
 
 using engine::Function;

@@ -1,4 +1,3 @@
-#include "engine/core/Function.h"
 #include "engine/platform/web/WebRunner.h"
 
 #include <emscripten.h>
