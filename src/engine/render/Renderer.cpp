@@ -29,6 +29,11 @@ void Renderer::render() {
     textures_->prune();
 }
 
+void Renderer::prepare() {
+    frame_.collect(Screen::width(), Screen::height());
+    textures_->syncGlyphs(frame_.glyphs(), stats_);
+}
+
 std::vector<std::uint8_t> Renderer::readPixels() const {
     const int width = Screen::width(), height = Screen::height();
     const std::size_t row = static_cast<std::size_t>(width) * 4;

@@ -28,6 +28,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void render();
+    // What render() would draw collected, and its texts' glyphs drawn into
+    // the glyph atlas, without drawing: a front end that must wait before
+    // its first frame does this work meanwhile.
+    void prepare();
     const RenderStats& stats() const { return stats_; }
 
     // The surface's pixels as RGBA rows from the top (screenshots, tests).

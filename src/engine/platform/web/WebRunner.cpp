@@ -80,8 +80,12 @@ void frame() {
     running->engine->tick(now - running->lastSeconds);
     running->lastSeconds = now;
     reportSceneRequest(scenes);
-    // Drawn once the atlas is decoded; asked of the page until it is.
-    if (!running->picturesReady && !(running->picturesReady = picturesReady())) return;
+    // Drawn once the atlas is decoded; asked of the page until it is. The
+    // texts' glyphs are drawn meanwhile.
+    if (!running->picturesReady && !(running->picturesReady = picturesReady())) {
+        running->renderer->prepare();
+        return;
+    }
     running->renderer->render();
     reportSceneDrawn(scenes);
     reportFrameCost(running->renderer->stats().drawCalls, emscripten_get_now() - now * 1000.0);

@@ -1,5 +1,6 @@
 // The renderer drawing real frames into an off-screen GL surface, checked
 // pixel by pixel at places worked out from the layout.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -294,6 +295,35 @@ TEST_F(RendererPixelsTest, PicturesFromTheHostBecomeTextures) {
     draw();
     expectNear(at(20, 20), {0, 150, 0});
     EXPECT_EQ(renderer_->stats().textureUploads, 1);
+}
+
+// What a front end does while its pictures are on their way: the frame is
+// collected and its glyphs drawn, but nothing reaches the screen until the
+// frame is rendered, and then it is the frame rendered without preparing.
+TEST_F(RendererPixelsTest, APreparedFrameDrawsNothingAndRendersAsAnUnpreparedOne) {
+    Fonts::setSource(platform::defaultGlyphSource());
+    GameObject& canvas = pixelCanvas();
+    box(canvas, 10, 10, 60, 50, {0, 0, 1, 1});
+    GameObject& label = createUiObject("Label", &canvas);
+    rect(label).setSizeDelta({120, 40});
+    Text& text = label.addComponent<Text>();
+    text.setText("Ready");
+    text.setFontSize(28);
+    text.color = {1, 1, 0, 1};
+    draw();
+    const std::vector<std::uint8_t> unprepared = shot_;
+
+    renderer_ = std::make_unique<Renderer>();
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer_->prepare();
+    EXPECT_GT(renderer_->stats().textureUploads, 0);  // the glyph page
+    shot_ = renderer_->readPixels();
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 7) expectNear(at(x, y), {255, 0, 255}, 0);
+
+    renderer_->render();
+    EXPECT_EQ(renderer_->readPixels(), unprepared);
 }
 
 }  // namespace
