@@ -55,6 +55,11 @@ std::vector<stbrp_rect> tryPack(const std::vector<Picture>& pictures, const std:
     return rects;
 }
 
+// Page sides are multiples of this.
+constexpr int kSideStep = 4;
+
+int roundUp(int side) { return (side + kSideStep - 1) / kSideStep * kSideStep; }
+
 // The picture at (x, y) of the page, its edge pixels repeated into the padding.
 void blit(Page& page, const Picture& picture, int x0, int y0) {
     for (int y = -kPadding; y < picture.height + kPadding; ++y)
@@ -79,6 +84,15 @@ void packOnNewPages(const std::vector<Picture>& pictures, std::vector<std::size_
             height = h;
             if (std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed; })) break;
         }
+        // Cut to what the pictures use: a smaller page decodes and uploads in less time.
+        int usedWidth = 0, usedHeight = 0;
+        for (const stbrp_rect& r : rects)
+            if (r.was_packed) {
+                usedWidth = std::max(usedWidth, r.x + r.w);
+                usedHeight = std::max(usedHeight, r.y + r.h);
+            }
+        width = roundUp(usedWidth);
+        height = roundUp(usedHeight);
         Page page{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
         const int pageIndex = static_cast<int>(out.pages.size());
         std::vector<std::size_t> next;

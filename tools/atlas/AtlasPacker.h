@@ -43,9 +43,11 @@ inline constexpr int kMaxPageSize = 2048;
 inline constexpr int kPadding = 2;
 
 // Packs the pictures (with stb_rect_pack) on as few pages as it can, each
-// the smallest power-of-two size that holds what it gets; those marked
-// firstPage go first, on pages of their own. The same pictures always give
-// the same atlas.
+// packed on the smallest power-of-two size that holds what it gets and then
+// cut to the pixels it uses (sides rounded up to a multiple of 4: WebGL 1
+// takes a texture of any size that, like the renderer's, has no mipmaps and
+// clamps at its edges); those marked firstPage go first, on pages of their
+// own. The same pictures always give the same atlas.
 Atlas pack(const std::vector<Picture>& pictures);
 
 }  // namespace atlas

@@ -117,6 +117,23 @@ TEST(AtlasPackingTest, FirstPagePicturesHaveTheFirstPagesToThemselves) {
     EXPECT_LT(packed.pages[0].width * packed.pages[0].height, packed.pages[1].width * packed.pages[1].height);
 }
 
+TEST(AtlasPackingTest, APageIsCutToWhatItsPictureUses) {
+    // A picture with its padding, its sides rounded up to a multiple of 4.
+    const struct {
+        int width, height, pageWidth, pageHeight;
+    } cases[] = {{100, 60, 104, 64}, {50, 30, 56, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::vector<atlas::Picture> pictures{picture(0, c.width, c.height)};
+        const atlas::Atlas packed = atlas::pack(pictures);
+        expectSound(pictures, packed);
+        ASSERT_EQ(packed.pages.size(), 1u);
+        EXPECT_EQ(packed.pages[0].width, c.pageWidth);
+        EXPECT_EQ(packed.pages[0].height, c.pageHeight);
+        EXPECT_EQ(packed.pages[0].rgba.size(), static_cast<std::size_t>(c.pageWidth) * c.pageHeight * 4);
+    }
+}
+
 TEST(AtlasPackingTest, APictureLargerThanAPageIsRefused) {
     const atlas::Atlas packed = atlas::pack({picture(0, atlas::kMaxPageSize, 10)});
     EXPECT_NE(packed.error.find("\"p0\" is larger than a page"), std::string::npos);
