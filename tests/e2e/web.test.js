@@ -5,6 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const { launch, serveBundle, openPage, waitForLine, look } = require('./browser.js');
 
@@ -422,5 +423,39 @@ test('the game page: a native ad sent as data is drawn with its picture fetched 
     const playing = await look(page, 'web-native-ad-video-playing', { points: [COVER_CORNER] });
     near(playing.samples[0], [143, 211, 255], 'the clip\'s sky on the cover', 12);
     assert.deepEqual(page.errors, []);
+  });
+});
+
+test('the game page: a native ad\'s picture that cannot be had is reported, a refused status or one past the download cap', async () => {
+  await withBundle('TRUCK_GAME_BUNDLE', async (context, url) => {
+    const LIMIT = 4 << 20;  // HttpLimits::maxBytes
+    await context.route((u) => u.pathname === '/too-large.png', (route) => route.fulfill({
+      contentType: 'image/png', body: Buffer.alloc(LIMIT + 1) }));
+    // The same from a server that does not say its length beforehand (chunked):
+    // the body is counted as it comes.
+    const chunked = http.createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'image/png', 'access-control-allow-origin': '*' });
+      for (let sent = 0; sent <= LIMIT; sent += 1 << 16) response.write(Buffer.alloc(1 << 16));
+      response.end();
+    });
+    await new Promise((resolve) => chunked.listen(0, '127.0.0.1', resolve));
+    const unsaid = `http://127.0.0.1:${chunked.address().port}/too-large-unsaid.png`;
+    const page = await openPage(context, url);
+    await page.setViewportSize(VIEWPORT);
+    const send = (id, picture) => page.evaluate((j) => Module.sendMessage('ClientIdeMessage', 'callNaviteData', j),
+      JSON.stringify({ code: 200, adList: [{ adId: id, title: 'Monster Truck Rally', source: 'Sample advertiser',
+        clickBtnTxt: 'Play now', creativeType: 2, imgUrlList: [new URL(picture, url).href] }] }));
+    await send('e2e-missing', 'no-such-picture.png');
+    await waitForLine(page, 'HTTP status 404-----------------', 15000);
+    await send('e2e-too-large', 'too-large.png');
+    await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
+    page.lines = page.lines.filter((l) => !l.includes('download larger than'));
+    try {
+      await send('e2e-too-large-unsaid', unsaid);
+      await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
+    } finally {
+      chunked.close();
+    }
+    assert.ok(!page.lines.some((l) => l.includes('图片加载完成')), 'no picture was drawn');
   });
 });
