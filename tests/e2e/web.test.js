@@ -446,7 +446,7 @@ test('the game page: a native ad\'s picture that cannot be had is reported, a re
       JSON.stringify({ code: 200, adList: [{ adId: id, title: 'Monster Truck Rally', source: 'Sample advertiser',
         clickBtnTxt: 'Play now', creativeType: 2, imgUrlList: [new URL(picture, url).href] }] }));
     await send('e2e-missing', 'no-such-picture.png');
-    await waitForLine(page, 'HTTP status 404-----------------', 15000);
+    await waitForLine(page, 'HTTP status 404', 15000);
     await send('e2e-too-large', 'too-large.png');
     await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
     page.lines = page.lines.filter((l) => !l.includes('download larger than'));
