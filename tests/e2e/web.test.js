@@ -440,22 +440,22 @@ test('the game page: a native ad\'s picture that cannot be had is reported, a re
     });
     await new Promise((resolve) => chunked.listen(0, '127.0.0.1', resolve));
     const unsaid = `http://127.0.0.1:${chunked.address().port}/too-large-unsaid.png`;
-    const page = await openPage(context, url);
-    await page.setViewportSize(VIEWPORT);
-    const send = (id, picture) => page.evaluate((j) => Module.sendMessage('ClientIdeMessage', 'callNaviteData', j),
-      JSON.stringify({ code: 200, adList: [{ adId: id, title: 'Monster Truck Rally', source: 'Sample advertiser',
-        clickBtnTxt: 'Play now', creativeType: 2, imgUrlList: [new URL(picture, url).href] }] }));
-    await send('e2e-missing', 'no-such-picture.png');
-    await waitForLine(page, 'HTTP status 404', 15000);
-    await send('e2e-too-large', 'too-large.png');
-    await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
-    page.lines = page.lines.filter((l) => !l.includes('download larger than'));
     try {
+      const page = await openPage(context, url);
+      await page.setViewportSize(VIEWPORT);
+      const send = (id, picture) => page.evaluate((j) => Module.sendMessage('ClientIdeMessage', 'callNaviteData', j),
+        JSON.stringify({ code: 200, adList: [{ adId: id, title: 'Monster Truck Rally', source: 'Sample advertiser',
+          clickBtnTxt: 'Play now', creativeType: 2, imgUrlList: [new URL(picture, url).href] }] }));
+      await send('e2e-missing', 'no-such-picture.png');
+      await waitForLine(page, 'HTTP status 404', 15000);
+      await send('e2e-too-large', 'too-large.png');
+      await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
+      page.lines = page.lines.filter((l) => !l.includes('download larger than'));
       await send('e2e-too-large-unsaid', unsaid);
       await waitForLine(page, `download larger than ${LIMIT} bytes-----------------`, 15000);
+      assert.ok(!page.lines.some((l) => l.includes('图片加载完成')), 'no picture was drawn');
     } finally {
-      chunked.close();
+      chunked.close();  // an open server would keep the test run alive
     }
-    assert.ok(!page.lines.some((l) => l.includes('图片加载完成')), 'no picture was drawn');
   });
 });

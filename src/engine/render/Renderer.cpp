@@ -21,10 +21,9 @@ Renderer::~Renderer() = default;
 void Renderer::render() {
     const int width = Screen::width(), height = Screen::height();
     stats_ = {};
-    frame_.collect(width, height);
+    prepare();
     glViewport(0, 0, width, height);
     scene_->draw(frame_.scene(), *textures_, stats_);
-    textures_->syncGlyphs(frame_.glyphs(), stats_);
     ui_->draw(frame_.uiBatches(), width, height, *textures_, stats_);
     textures_->prune();
 }
