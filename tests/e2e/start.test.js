@@ -32,21 +32,20 @@ test('the first atlas page comes before the first frame; the music, the second p
       return { first: window.truckFirstFrameAt, atlas: at('/page0.webp').responseEnd, music: at('/BGM2.ogg').startTime,
         atlasFetches: fetches.filter((r) => r.name.endsWith('/page0.webp')).length,
         byWorker: truckBoot.pictureFetches.map((r) => new URL(r.name).pathname),
-        early: { program: at('/truck-game.wasm').startTime, context: mark('context created') },
-        atlasAsked: at('/page0.webp').startTime, scriptRun: mark('script run'), instantiated: mark('instantiated'),
+        early: { program: at('/truck-game.wasm').startTime, context: mark('context created'),
+          pictures: mark('first pictures asked') },
+        scriptRun: mark('script run'),
         secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
         pictures: Object.keys(Module.truckPictures).sort() };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
-    // The page asks for the program and makes the context before the
-    // program's script has run, and its worker asks for the first page
-    // (as soon as it is up) before the program exists; the script takes the
-    // page's picture.
+    // The page asks for the program, hands its worker the first page and
+    // makes the context before the program's script has run; the script
+    // takes the worker's picture. (When the worker's own fetch starts is up
+    // to the browser: on a busy machine, after the program's instantiation.)
     for (const [what, at] of Object.entries(seen.early)) {
       assert.ok(at < seen.scriptRun, `${what} at ${at} ms, the program's script ran at ${seen.scriptRun} ms`);
     }
-    assert.ok(seen.atlasAsked < seen.instantiated,
-      `first page asked for at ${seen.atlasAsked} ms, the program instantiated at ${seen.instantiated} ms`);
     assert.equal(seen.atlasFetches, 1);
     assert.deepEqual(seen.byWorker, ['/assets/UI/Sprites/Atlas/page0.webp']);
     for (const later of ['music', 'secondPage', 'pack']) {
