@@ -23,7 +23,7 @@ test('the first atlas page comes before the first frame; the music, the second p
       Object.keys(Module.truckPicturesPending).length === 0 &&
       performance.getEntriesByType('resource').some((r) => r.name.endsWith('/BGM2.ogg') && r.responseEnd > 0),
     null, { timeout: 10000 });
-    const seen = await page.evaluate(() => {
+    const seen = await page.evaluate(async () => {
       // The first atlas page is fetched by the page's decoding worker, which
       // hands over its timings.
       const fetches = performance.getEntriesByType('resource').concat(truckBoot.pictureFetches);
@@ -36,7 +36,8 @@ test('the first atlas page comes before the first frame; the music, the second p
           pictures: mark('first pictures asked') },
         scriptRun: mark('script run'),
         secondPage: at('/page1.webp').startTime, pack: at('/later.pack').startTime,
-        pictures: Object.keys(Module.truckPictures).sort() };
+        pictures: Object.keys(Module.truckPictures).sort(),
+        databases: (await indexedDB.databases()).map((d) => d.name) };
     });
     assert.ok(seen.atlas <= seen.first, `atlas at ${seen.atlas} ms, first frame at ${seen.first} ms`);
     // The page asks for the program, hands its worker the first page and
@@ -52,6 +53,8 @@ test('the first atlas page comes before the first frame; the music, the second p
       assert.ok(seen[later] >= seen.first, `${later} asked for at ${seen[later]} ms, first frame at ${seen.first} ms`);
     }
     assert.deepEqual(seen.pictures, ['UI/Sprites/Atlas/page0', 'UI/Sprites/Atlas/page1']);
+    // The game's data folder is the page's only database (downloads are not cached in one).
+    assert.deepEqual(seen.databases, ['/data']);
     assert.ok(!page.lines.some((l) => /not loaded|cannot be decoded|no asset/.test(l)), page.lines.join('\n'));
     assert.deepEqual(page.errors, []);
   });

@@ -9,6 +9,7 @@ function(truck_web_bundle target dir)
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sSUPPORT_LONGJMP=0 -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
     -lidbfs.js
     "SHELL:--pre-js ${web_platform}/WebModule.pre.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_platform}/WebModule.pre.js")
