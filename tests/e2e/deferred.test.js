@@ -67,6 +67,35 @@ test('the first frame runs none of the deferred code, which comes after it, for 
   }
 });
 
+// The first atlas page held back until the program has run a few frames
+// without it (a slow network, a busy machine): those frames and the one
+// the page's arrival draws run none of the deferred code either.
+test('the first frame runs none of the deferred code when the first atlas page comes after the program has started', async () => {
+  await withContext('en-US', async (context) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await context.route((u) => u.pathname.endsWith('/page0.webp'), async (route) => {
+      await held;
+      await route.continue();
+    });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (e) => page.errors.push(e.message));
+    await page.goto(suite.served.url);
+    await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 20000 });
+    const waited = await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const next = () => requestAnimationFrame(() => (++frames >= 3 ? resolve(Module.truckPicturesReady) : next()));
+      next();
+    }));
+    assert.equal(waited, false, 'the program ran frames without the first atlas page');
+    release();
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null,
+      { timeout: 20000 });
+    await noDeferredCodeUntilItCame(page, 'first atlas page late');
+  });
+});
+
 // Holds the page's compiling of the deferred code back for good, as a
 // download that never ends would (a request held in the network would also
 // hold the synchronous one that comes after it).

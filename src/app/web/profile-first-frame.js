@@ -3,7 +3,10 @@
 // wasm-split --instrument made it (-sSPLIT_MODULE links it so), which
 // records every function it runs. Its page is loaded in headless Chromium as
 // a new player sees it in English and in Chinese, and as a returning player
-// (consent given) sees it, and the records are merged into PROFILE. Each
+// (consent given) sees it, and the records are merged into PROFILE. In the
+// Chinese run the first pictures are held back until the program has drawn
+// a few frames without them, as on a slow network or a busy machine: the
+// frames that wait for them run code of their own. Each
 // record also covers what comes until the deferred code is there: the
 // assets fetched after the first frame handed over, and IDLE_FRAMES frames
 // after that.
@@ -22,6 +25,8 @@ const { serve } = require('../../../web/serve.js');
 
 const IDLE_FRAMES = 60;
 const RECORD_TIMEOUT_MS = 90000;
+const LATE_PICTURES_STAGE = 'new-zh';
+const FRAMES_WITHOUT_PICTURES = 3;
 // The consent's agree button (ppView/onEnter), from the middle of the scene's
 // 1920 x 1080 canvas, which is scaled to the screen's height.
 const AGREE = [300, 320];
@@ -32,10 +37,21 @@ const AGREE = [300, 320];
 // out of the program's memory (__write_profile, the instrumented program's
 // export) and posted to /record/STAGE with the page's language. Stage "new-en" then agrees to the
 // consent and, once the main panel is there and the store is written, loads
-// the page again as stage "returning".
-function recordAfterFirstFrame(idleFrames, agree) {
+// the page again as stage "returning". In stage lateStage, the page asks
+// the server for the first pictures (/release-pictures) once the program
+// has run framesWithout animation frames without them.
+function recordAfterFirstFrame(idleFrames, agree, lateStage, framesWithout) {
   const stage = new URLSearchParams(location.search).get('record');
   let module;
+  if (stage === lateStage) {
+    let frames = 0;
+    const release = () => fetch('/release-pictures', { method: 'POST' });
+    const watch = () => requestAnimationFrame(() => {
+      if (module && module.calledRun && ++frames >= framesWithout) return release();
+      watch();
+    });
+    watch();
+  }
   const post = (bytes) => fetch('/record/' + stage + '?language=' + encodeURIComponent(navigator.language),
     { method: 'POST', body: bytes });
   const write = () => {
@@ -97,7 +113,8 @@ function recordAfterFirstFrame(idleFrames, agree) {
   });
 }
 
-const RECORDER = `<script>(${recordAfterFirstFrame})(${IDLE_FRAMES}, ${JSON.stringify(AGREE)});</script>`;
+const RECORDER = `<script>(${recordAfterFirstFrame})(${IDLE_FRAMES}, ${JSON.stringify(AGREE)}, ` +
+  `${JSON.stringify(LATE_PICTURES_STAGE)}, ${FRAMES_WITHOUT_PICTURES});</script>`;
 
 function chromiumOnPath() {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -107,12 +124,47 @@ function chromiumOnPath() {
   throw new Error('chromium is not on PATH (scripts/setup installs it)');
 }
 
-// The page with the recorder first in its head, the records taken in, and
-// whatever deferred code an earlier build left refused (it does not fit
-// this program).
-function route(dir, records) {
+// The pictures the page's first script fetches (the build writes their
+// list into the page), by URL path.
+function firstPicturePaths(dir) {
+  const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+  const list = /var firstPictures = \[([^\]]*(?:\][^\]]*)*?)\];/.exec(page);
+  const urls = list ? [...list[1].matchAll(/\['[^']*', '([^']*)'\]/g)].map((m) => '/' + m[1]) : [];
+  if (!urls.length) throw new Error('index.html lists no first pictures');
+  return new Set(urls);
+}
+
+// Requests for the first pictures, answered only once released (while on).
+function pictureHold(dir) {
+  const paths = firstPicturePaths(dir), waiting = [];
+  const answer = (pathname, res) => res.writeHead(200, { 'Content-Type': 'image/webp', 'Cache-Control': 'no-store' })
+    .end(fs.readFileSync(path.join(dir, pathname)));
+  return {
+    on: false,
+    holds(pathname) { return this.on && paths.has(pathname); },
+    wait(pathname, res) { waiting.push(() => answer(pathname, res)); },
+    release() {
+      this.on = false;
+      waiting.splice(0).forEach((send) => send());
+    }
+  };
+}
+
+// The page with the recorder first in its head, the records taken in, the
+// first pictures held while hold is on, and whatever deferred code an
+// earlier build left refused (it does not fit this program).
+function route(dir, records, hold) {
   return (req, res) => {
     const url = new URL(req.url, 'http://localhost');
+    if (hold.holds(url.pathname)) {
+      hold.wait(url.pathname, res);
+      return true;
+    }
+    if (req.method === 'POST' && url.pathname === '/release-pictures') {
+      hold.release();
+      res.writeHead(204).end();
+      return true;
+    }
     if (url.pathname === '/' || url.pathname === '/index.html') {
       const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8').replace('<head>', '<head>\n' + RECORDER);
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' }).end(page);
@@ -198,11 +250,13 @@ function recordBook() {
 (async () => {
   const [dir, out] = process.argv.slice(2);
   const records = recordBook();
-  const server = await serve(dir, 0, route(dir, records));
+  const hold = pictureHold(dir);
+  const server = await serve(dir, 0, route(dir, records, hold));
   const url = `http://127.0.0.1:${server.address().port}/`;
   try {
     await recordRun(url, 'en-US', ['new-en', 'returning'], records);
-    await recordRun(url, 'zh-CN', ['new-zh'], records);
+    hold.on = true;
+    await recordRun(url, 'zh-CN', [LATE_PICTURES_STAGE], records);
   } finally {
     server.close();
   }
