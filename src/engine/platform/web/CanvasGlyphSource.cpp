@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -40,12 +43,15 @@ EM_JS(float, canvasTextMeasure, (int what, int codepoint), {
 
 // Draws count characters white on clear at px pixels per em, side by side on
 // one canvas read back once (a read-back costs about as much for a hundred
-// glyphs as for one), and copies each one's coverage into out, one after the
-// other (at most capacity bytes, rows from the top). boxes gets five numbers
-// a character: width, height, left and top (pen on the baseline) and the
-// offset of its bytes in out; width 0 for a character without ink, -1 for one
-// that did not fit.
-EM_JS(void, canvasTextDraw, (const int* codepoints, int count, float px, int* boxes, unsigned char* out, int capacity), {
+// glyphs as for one), and hands the canvas's pixels over as they are: their
+// RGBA copied into the program's memory (malloc'ed, the caller frees it; 0
+// when there was nothing to draw or no room). boxes gets six numbers a
+// character: width, height, left and top (pen on the baseline) and where its
+// cell lies in the pixels (x, y), width 0 for a character without a box;
+// after them, the pixels' width and height. (The program takes each glyph's
+// alpha out: as a loop in this script, which runs once and so is never
+// optimised, it cost more than the drawing.)
+EM_JS(unsigned char*, canvasTextDraw, (const int* codepoints, int count, float px, int* boxes), {
     var text = Module['truckText'];
     var ctx = text.draw;
     // Parsing the font list is the dearest step of a glyph: only on a new size.
@@ -77,7 +83,7 @@ EM_JS(void, canvasTextDraw, (const int* codepoints, int count, float px, int* bo
         rowHeight = Math.max(rowHeight, h + kGap);
     }
     var height = y + rowHeight;
-    var pixels = null;
+    var at = 0;
     if (width > 0) {
         var canvas = ctx.canvas;
         if (canvas.width < width || canvas.height < height) {
@@ -89,34 +95,23 @@ EM_JS(void, canvasTextDraw, (const int* codepoints, int count, float px, int* bo
         ctx.fillStyle = '#fff';
         ctx.textBaseline = 'alphabetic';
         cells.forEach(function (c) { if (c) ctx.fillText(c.ch, c.x - c.left, c.y + c.top); });
-        pixels = ctx.getImageData(0, 0, width, height).data;
+        var pixels = ctx.getImageData(0, 0, width, height).data;
+        at = _malloc(pixels.length);
+        if (at) HEAPU8.set(pixels, at);  // the view as it is after malloc, which may grow the memory
     }
-    var offset = 0;
     cells.forEach(function (c, i) {
-        var box = (boxes >> 2) + i * 5;
-        HEAP32[box] = 0;
-        if (!c) return;
-        if (offset + c.w * c.h > capacity) {
-            HEAP32[box] = -1;
-            return;
-        }
-        var ink = 0;
-        for (var row = 0; row < c.h; row++) {
-            var from = ((c.y + row) * width + c.x) * 4 + 3, to = out + offset + row * c.w;
-            for (var col = 0; col < c.w; col++) {
-                var alpha = pixels[from + col * 4];
-                HEAPU8[to + col] = alpha;
-                ink |= alpha;
-            }
-        }
-        if (!ink) return;
-        HEAP32[box] = c.w;
+        var box = (boxes >> 2) + i * 6;
+        HEAP32[box] = c && at ? c.w : 0;
+        if (!c || !at) return;
         HEAP32[box + 1] = c.h;
         HEAP32[box + 2] = c.left;
         HEAP32[box + 3] = c.top;
-        HEAP32[box + 4] = offset;
-        offset += c.w * c.h;
+        HEAP32[box + 4] = c.x;
+        HEAP32[box + 5] = c.y;
     });
+    HEAP32[(boxes >> 2) + count * 6] = width;
+    HEAP32[(boxes >> 2) + count * 6 + 1] = height;
+    return at;
 });
 
 enum Measure { kAdvance = 0, kAscent = 1, kDescent = 2 };
@@ -149,31 +144,43 @@ public:
         std::vector<std::optional<GlyphBitmap>> out;
         out.reserve(chars.size());
         for (std::size_t first = 0; first < chars.size(); first += perBatch)
-            drawBatch(chars.substr(first, perBatch), pixelsPerEm, glyphBytes, out);
+            drawBatch(chars.substr(first, perBatch), pixelsPerEm, out);
         return out;
     }
 
 private:
-    static constexpr std::size_t kBatchBytes = 1 << 20;  // of coverage, the most one batch may need
+    // The most coverage one batch draws (its canvas's pixels, read back, are four bytes each).
+    static constexpr std::size_t kBatchBytes = 1 << 20;
 
-    static void drawBatch(std::u32string_view chars, float pixelsPerEm, std::size_t glyphBytes,
+    static void drawBatch(std::u32string_view chars, float pixelsPerEm,
                           std::vector<std::optional<GlyphBitmap>>& out) {
         const std::vector<int> codepoints(chars.begin(), chars.end());
-        std::vector<int> boxes(chars.size() * 5);
-        std::vector<std::uint8_t> coverage(chars.size() * glyphBytes);
-        canvasTextDraw(codepoints.data(), static_cast<int>(codepoints.size()), pixelsPerEm, boxes.data(),
-                       coverage.data(), static_cast<int>(coverage.size()));
-        for (std::size_t i = 0; i < chars.size(); ++i) {
+        const std::size_t n = chars.size();
+        std::vector<int> boxes(n * 6 + 2);
+        const std::unique_ptr<unsigned char, void (*)(void*)> rgba(
+            canvasTextDraw(codepoints.data(), static_cast<int>(n), pixelsPerEm, boxes.data()), std::free);
+        const auto imageWidth = static_cast<std::size_t>(boxes[n * 6]);
+        for (std::size_t i = 0; i < n; ++i) {
             std::optional<GlyphBitmap>& glyph = out.emplace_back();
-            const int* box = &boxes[i * 5];
-            if (box[0] <= 0) continue;
-            GlyphBitmap& g = glyph.emplace();
+            const int* box = &boxes[i * 6];
+            if (!rgba || box[0] <= 0) continue;
+            GlyphBitmap g;
             g.width = box[0];
             g.height = box[1];
             g.left = box[2];
             g.top = box[3];
-            const auto from = coverage.begin() + box[4];
-            g.alpha.assign(from, from + static_cast<std::ptrdiff_t>(g.width) * g.height);
+            g.alpha.resize(static_cast<std::size_t>(g.width) * g.height);
+            std::uint8_t ink = 0;
+            for (int row = 0; row < g.height; ++row) {
+                const unsigned char* from =
+                    rgba.get() + (static_cast<std::size_t>(box[5] + row) * imageWidth + box[4]) * 4 + 3;
+                std::uint8_t* to = g.alpha.data() + static_cast<std::size_t>(row) * g.width;
+                for (int col = 0; col < g.width; ++col) {
+                    to[col] = from[col * 4];
+                    ink |= to[col];
+                }
+            }
+            if (ink) glyph = std::move(g);
         }
     }
 
