@@ -129,9 +129,8 @@ function chromiumOnPath() {
 function firstPicturePaths(dir) {
   const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
   const list = /var firstPictures = \[([^\]]*(?:\][^\]]*)*?)\];/.exec(page);
-  const urls = list ? [...list[1].matchAll(/\['[^']*', '([^']*)'\]/g)].map((m) => '/' + m[1]) : [];
-  if (!urls.length) throw new Error('index.html lists no first pictures');
-  return new Set(urls);
+  if (!list) throw new Error('index.html has no list of first pictures ("var firstPictures = [...];")');
+  return new Set([...list[1].matchAll(/\['[^']*', '([^']*)'\]/g)].map((m) => '/' + m[1]));
 }
 
 // Requests for the first pictures, answered only once released (while on).
