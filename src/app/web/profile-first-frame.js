@@ -136,7 +136,8 @@ function firstPicturePaths(dir) {
 // Requests for the first pictures, answered only once released (while on).
 function pictureHold(dir) {
   const paths = firstPicturePaths(dir), waiting = [];
-  const answer = (pathname, res) => res.writeHead(200, { 'Content-Type': 'image/webp', 'Cache-Control': 'no-store' })
+  const type = (pathname) => (pathname.endsWith('.png') ? 'image/png' : 'image/webp');
+  const answer = (pathname, res) => res.writeHead(200, { 'Content-Type': type(pathname), 'Cache-Control': 'no-store' })
     .end(fs.readFileSync(path.join(dir, pathname)));
   return {
     on: false,
