@@ -124,24 +124,18 @@ function chromiumOnPath() {
   throw new Error('chromium is not on PATH (scripts/setup installs it)');
 }
 
-// The pictures the page's first script fetches (the build writes their
-// list into the page), by URL path.
-function firstPicturePaths(dir) {
-  const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
-  const list = /var firstPictures = \[([^\]]*(?:\][^\]]*)*?)\];/.exec(page);
-  if (!list) throw new Error('index.html has no list of first pictures ("var firstPictures = [...];")');
-  return new Set([...list[1].matchAll(/\['[^']*', '([^']*)'\]/g)].map((m) => '/' + m[1]));
-}
-
-// Requests for the first pictures, answered only once released (while on).
+// Requests for pictures, answered only once released (while on). The hold
+// is on from the page's start, when the only pictures it asks for are the
+// first ones; the later ones are asked for after the first frame.
 function pictureHold(dir) {
-  const paths = firstPicturePaths(dir), waiting = [];
+  const waiting = [];
   const type = (pathname) => (pathname.endsWith('.png') ? 'image/png' : 'image/webp');
-  const answer = (pathname, res) => res.writeHead(200, { 'Content-Type': type(pathname), 'Cache-Control': 'no-store' })
-    .end(fs.readFileSync(path.join(dir, pathname)));
+  const answer = (pathname, res) => fs.readFile(path.join(dir, pathname), (error, bytes) => (error
+    ? res.writeHead(404).end()
+    : res.writeHead(200, { 'Content-Type': type(pathname), 'Cache-Control': 'no-store' }).end(bytes)));
   return {
     on: false,
-    holds(pathname) { return this.on && paths.has(pathname); },
+    holds(pathname) { return this.on && /^\/assets\/.*\.(png|webp)$/.test(pathname); },
     wait(pathname, res) { waiting.push(() => answer(pathname, res)); },
     release() {
       this.on = false;
