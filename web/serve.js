@@ -4,6 +4,8 @@
 // free one. Prints the address as "http://127.0.0.1:PORT/" once listening.
 // Where the build left FILE.gz beside FILE (the bundle's .wasm, .js, .css and
 // .html), a client that accepts gzip gets those bytes, as from a real host.
+// Every file carries a tag of its version, and a client that has it gets a
+// 304 without the bytes.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -48,6 +50,19 @@ function gzipCopy(file, stat) {
   }
 }
 
+// The tag of the bytes sent: their file's size and time, and which copy.
+function entityTag(stat, zipped) {
+  return `"${stat.size.toString(36)}-${Math.round(stat.mtimeMs).toString(36)}${zipped ? '-gz' : ''}"`;
+}
+
+// True when an If-None-Match header lists the tag (or *).
+function matches(header, tag) {
+  return (header || '').split(',').some((t) => {
+    const given = t.trim();
+    return given === '*' || given === tag || given === 'W/' + tag;
+  });
+}
+
 // route(req, res), when given, sees each request first and answers true for
 // one it has answered itself.
 function serve(root, port, route) {
@@ -68,13 +83,20 @@ function serve(root, port, route) {
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
-      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-store' };
       const gz = gzipCopy(file, stat);
-      if (gz) headers.Vary = 'Accept-Encoding';
       const zipped = gz && acceptsGzip(req.headers['accept-encoding']);
+      const sent = zipped ? gz : stat;
+      // Revalidated on every use: a rebuilt file is fetched again at once,
+      // an unchanged one comes from the browser's cache, as from a real host.
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache', ETag: entityTag(sent, zipped) };
+      if (gz) headers.Vary = 'Accept-Encoding';
+      if (matches(req.headers['if-none-match'], headers.ETag)) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       if (zipped) headers['Content-Encoding'] = 'gzip';
-      headers['Content-Length'] = zipped ? gz.size : stat.size;
+      headers['Content-Length'] = sent.size;
       res.writeHead(200, headers);
       fs.createReadStream(zipped ? file + '.gz' : file).pipe(res);
     });

@@ -2,8 +2,10 @@
 // it: before the first frame, after it, or not up to the main panel) and
 // start, side by side with what any page must spend: an empty page on the same server that fetches the same program and
 // compiles and instantiates it. Every page load is a fresh browser context
-// ("cold": nothing cached, the browser's storage empty) or the second load
-// in one context ("warm"), the pages interleaved, RUNS loads each; figures
+// ("cold": nothing cached, the browser's storage empty) or a second tab of
+// that context once the first is closed ("warm": the files in the browser's
+// cache, revalidated; a second load in the same tab would also time the
+// first page's unloading), the pages interleaved, RUNS loads each; figures
 // are medians. After its cold load the game's page is agreed to (the
 // consent), so its warm load is a returning player's, timed up to the main
 // panel that takes taps. Then level 1, reached through the game's panels
@@ -118,16 +120,10 @@ const fetchedAfterFirstFrame = (page) => page.evaluate(() => performance.getEntr
 
 async function timeLoads(browser, url) {
   const results = { cold: { game: [], empty: [], emptyGl: [] }, warm: { game: [], empty: [], emptyGl: [] } };
-  const newContext = async () => {
-    const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
-    await context.route((u) => u.pathname in EMPTY_PAGES,
-      (route) => route.fulfill({ contentType: 'text/html', body: EMPTY_PAGES[new URL(route.request().url()).pathname] }));
-    return context;
-  };
   for (let i = 0; i < RUNS; i++) {
     for (const [kind, target] of [['game', url], ['empty', url + 'bench-empty.html'],
       ['emptyGl', url + 'bench-empty-gl.html']]) {
-      const context = await newContext();
+      const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
       const page = await context.newPage();
       const game = kind === 'game';
       results.cold[kind].push(await load(page, target, game, false));
@@ -135,7 +131,8 @@ async function timeLoads(browser, url) {
         await agree(page);
         results.cold.game[results.cold.game.length - 1].later = await fetchedAfterFirstFrame(page);
       }
-      results.warm[kind].push(await load(page, target, game, true));
+      await page.close();
+      results.warm[kind].push(await load(await context.newPage(), target, game, true));
       await context.close();
     }
   }
@@ -221,7 +218,7 @@ function summarise(loads) {
   const files = bundleFiles(dir);
   const total = [...files.values()].reduce((t, f) => ({ raw: t.raw + f.raw, gzip: t.gzip + f.gzip }), { raw: 0, gzip: 0 });
 
-  const served = await serveBundle(dir);
+  const served = await serveBundle(dir, EMPTY_PAGES);
   const browser = await launch();
   let cold, warm, level;
   try {

@@ -26,10 +26,17 @@ function launch() {
   return chromium.launch({ executablePath: chromiumOnPath(), headless: true, args: CHROMIUM_ARGS });
 }
 
-// Serves a bundle folder; resolves to { url, close }.
-async function serveBundle(dir) {
+// Serves a bundle folder, and pages given as { '/PATH': html } beside it
+// (served as the bundle is, not through the browser driver's interception,
+// which would make them slower than the bundle's own page); resolves to
+// { url, close }.
+async function serveBundle(dir, pages = {}) {
   if (!fs.existsSync(path.join(dir, 'truck-game.wasm'))) throw new Error(`no bundle in ${dir}`);
-  const server = await serve(dir, 0);
+  const server = await serve(dir, 0, (req, res) => {
+    if (!Object.hasOwn(pages, req.url)) return false;
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' }).end(pages[req.url]);
+    return true;
+  });
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 

@@ -84,3 +84,35 @@ test('a compressed copy older than its file is not sent', async () => {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('a client holding the current version gets a 304; a changed file comes again with a new tag', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'serve-test-'));
+  try {
+    const file = path.join(dir, 'a.js');
+    fs.writeFileSync(file, 'one();');
+    fs.writeFileSync(file + '.gz', zlib.gzipSync('one();'));
+    await withServer(dir, async (server) => {
+      const plain = await get(server, '/a.js');
+      const zipped = await get(server, '/a.js', { 'Accept-Encoding': 'gzip' });
+      assert.equal(plain.headers['cache-control'], 'no-cache');
+      assert.ok(plain.headers.etag, 'a tag');
+      assert.notEqual(zipped.headers.etag, plain.headers.etag, 'each copy its own tag');
+      for (const [held, accept] of [[plain.headers.etag, undefined], [zipped.headers.etag, 'gzip'],
+        [`"x", W/${plain.headers.etag}`, undefined], ['*', 'gzip']]) {
+        const again = await get(server, '/a.js', { 'If-None-Match': held, ...(accept ? { 'Accept-Encoding': accept } : {}) });
+        assert.equal(again.status, 304, held);
+        assert.equal(again.body.length, 0, held);
+      }
+      assert.equal((await get(server, '/a.js', { 'If-None-Match': zipped.headers.etag })).status, 200,
+        'the compressed copy\'s tag does not stand for the plain bytes');
+
+      fs.writeFileSync(file, 'two(); two();');
+      const changed = await get(server, '/a.js', { 'If-None-Match': plain.headers.etag });
+      assert.equal(changed.status, 200);
+      assert.equal(changed.body.toString(), 'two(); two();');
+      assert.notEqual(changed.headers.etag, plain.headers.etag);
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
