@@ -63,12 +63,12 @@ function matches(header, tag) {
   });
 }
 
-// route(req, res), when given, sees each request first and answers true for
-// one it has answered itself.
+// route(req, res, fromFolder), when given, sees each request first and
+// answers true for one it has taken; fromFolder() answers it from the
+// folder after all (at once or later).
 function serve(root, port, route) {
   root = path.resolve(root);
-  const server = http.createServer((req, res) => {
-    if (route && route(req, res)) return;
+  const answer = (req, res) => {
     const file = requestedPath(root, req.url);
     if (file === null) {
       res.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad request');
@@ -100,6 +100,9 @@ function serve(root, port, route) {
       res.writeHead(200, headers);
       fs.createReadStream(zipped ? file + '.gz' : file).pipe(res);
     });
+  };
+  const server = http.createServer((req, res) => {
+    if (!route || !route(req, res, () => answer(req, res))) answer(req, res);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

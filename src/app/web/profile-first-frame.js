@@ -127,16 +127,12 @@ function chromiumOnPath() {
 // Requests for pictures, answered only once released (while on). The hold
 // is on from the page's start, when the only pictures it asks for are the
 // first ones; the later ones are asked for after the first frame.
-function pictureHold(dir) {
+function pictureHold() {
   const waiting = [];
-  const type = (pathname) => (pathname.endsWith('.png') ? 'image/png' : 'image/webp');
-  const answer = (pathname, res) => fs.readFile(path.join(dir, pathname), (error, bytes) => (error
-    ? res.writeHead(404).end()
-    : res.writeHead(200, { 'Content-Type': type(pathname), 'Cache-Control': 'no-store' }).end(bytes)));
   return {
     on: false,
     holds(pathname) { return this.on && /^\/assets\/.*\.(png|webp)$/.test(pathname); },
-    wait(pathname, res) { waiting.push(() => answer(pathname, res)); },
+    wait(fromFolder) { waiting.push(fromFolder); },
     release() {
       this.on = false;
       waiting.splice(0).forEach((send) => send());
@@ -148,10 +144,10 @@ function pictureHold(dir) {
 // first pictures held while hold is on, and whatever deferred code an
 // earlier build left refused (it does not fit this program).
 function route(dir, records, hold) {
-  return (req, res) => {
+  return (req, res, fromFolder) => {
     const url = new URL(req.url, 'http://localhost');
     if (hold.holds(url.pathname)) {
-      hold.wait(url.pathname, res);
+      hold.wait(fromFolder);
       return true;
     }
     if (req.method === 'POST' && url.pathname === '/release-pictures') {
@@ -244,7 +240,7 @@ function recordBook() {
 (async () => {
   const [dir, out] = process.argv.slice(2);
   const records = recordBook();
-  const hold = pictureHold(dir);
+  const hold = pictureHold();
   const server = await serve(dir, 0, route(dir, records, hold));
   const url = `http://127.0.0.1:${server.address().port}/`;
   try {
